@@ -1,0 +1,53 @@
+// Log: one process-wide log with levels and a global on/off switch.
+// Lines always reach an installed capture sink (tests read them there); the
+// switch only governs whether they are printed. The game turns printing off
+// at start-up.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wf {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
+};
+
+// Collects every line written while it lives. Captures nest: the innermost sees the lines.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    // True when some captured line equals `text` exactly.
+    bool Has(std::string_view text) const;
+    // True when some captured line contains `part`.
+    bool Contains(std::string_view part) const;
+    size_t Count(std::string_view text) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogLine> lines_;
+    LogCapture* outer_ = nullptr;
+};
+
+}  // namespace wf
