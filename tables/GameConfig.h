@@ -1,0 +1,60 @@
+// GameConfig: the one holder of the compiled-in game data: the fourteen
+// catalogues, filled in a fixed order before anything reads them, and the
+// game-wide tuning values. Reached through Instance.
+#pragma once
+
+#include "tables/buildings/BuildingsConfig.h"
+#include "tables/monsters/MonstersConfig.h"
+#include "tables/buffs/BuffsConfig.h"
+#include "tables/inherits/InheritsConfig.h"
+#include "tables/achievements/AchievementsConfig.h"
+#include "tables/texts/NewsConfig.h"
+#include "tables/texts/TextConfig.h"
+#include "tables/audio/AudioClipConfig.h"
+#include "tables/small/IconConfig.h"
+#include "tables/small/DevilsEyeConfig.h"
+#include "tables/texts/NumberSystemConfig.h"
+#include "tables/small/SmallGameConfig.h"
+#include "tables/chests/ChestsConfig.h"
+#include "tables/small/OthersConfig.h"
+
+class GameConfig {
+public:
+    static GameConfig* Instance;
+
+    GameConfig() = default;
+    // Fills every catalogue, each to its end before the next starts. The
+    // rebirth tree comes before the achievements, which read its row count.
+    void Init();
+
+    // Declaration order is construction order.
+    BuildingsConfig m_BuildingsConfig;
+    MonstersConfig m_MonstersConfig;
+    BuffsConfig m_BuffsConfig;
+    InheritsConfig m_InheritsConfig;
+    AchievementsConfig m_AchievementsConfig;
+    NewsConfig m_NewsConfig;
+    TextConfig m_TextConfig;
+    AudioClipConfig m_AudioClipConfig;
+    IconConfig m_IconConfig;
+    DevilsEyeConfig m_DevilsEyeConfig;
+    NumberSystemConfig m_NumberSystemConfig;
+    SmallGameConfig m_SmallGameConfig;
+    ChestsConfig m_ChestsConfig;
+    OthersConfig m_OthersConfig;
+
+    bool IsDebug = false;
+    int SavedInterval = 120;
+    int TimesInterval = 120;
+    int BuyOffLinePro = 2;
+    int BuyDevilsEyePro = 10;
+    int CandyBarMaxTimer = 3600;
+    int NewsPro = 2;
+    float HalloweenPro = 0.5f;
+    int EasterPro = 5;
+    int DevilsEyeDouble = 1;
+    double MagicCoinHistoryPro = 0.01;
+    int ChallengeMaxBoss = 64;
+    int QualityCount = 10;
+    int ChestDayRefreshCount = 30;
+};

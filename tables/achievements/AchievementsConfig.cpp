@@ -1,0 +1,3 @@
+#include "tables/achievements/AchievementsConfig.h"
+
+void AchievementsConfig::Init() {}

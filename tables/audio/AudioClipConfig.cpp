@@ -1,0 +1,3 @@
+#include "tables/audio/AudioClipConfig.h"
+
+void AudioClipConfig::Init() {}

@@ -1,0 +1,3 @@
+#include "tables/buffs/BuffsConfig.h"
+
+void BuffsConfig::Init() {}

@@ -1,0 +1,3 @@
+#include "tables/buildings/BuildingsConfig.h"
+
+void BuildingsConfig::Init() {}

@@ -1,0 +1,3 @@
+#include "tables/chests/ChestsConfig.h"
+
+void ChestsConfig::Init() {}

@@ -1,0 +1,3 @@
+#include "tables/inherits/InheritsConfig.h"
+
+void InheritsConfig::Init() {}

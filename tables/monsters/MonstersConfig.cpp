@@ -1,0 +1,3 @@
+#include "tables/monsters/MonstersConfig.h"
+
+void MonstersConfig::Init() {}

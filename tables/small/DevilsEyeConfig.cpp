@@ -1,0 +1,3 @@
+#include "tables/small/DevilsEyeConfig.h"
+
+void DevilsEyeConfig::Init() {}

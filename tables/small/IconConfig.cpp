@@ -1,0 +1,3 @@
+#include "tables/small/IconConfig.h"
+
+void IconConfig::Init() {}

@@ -1,0 +1,3 @@
+#include "tables/small/OthersConfig.h"
+
+void OthersConfig::Init() {}

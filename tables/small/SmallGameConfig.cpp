@@ -1,0 +1,3 @@
+#include "tables/small/SmallGameConfig.h"
+
+void SmallGameConfig::Init() {}

@@ -1,0 +1,3 @@
+#include "tables/texts/NewsConfig.h"
+
+void NewsConfig::Init() {}

@@ -1,0 +1,3 @@
+#include "tables/texts/NumberSystemConfig.h"
+
+void NumberSystemConfig::Init() {}

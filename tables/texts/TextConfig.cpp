@@ -1,0 +1,3 @@
+#include "tables/texts/TextConfig.h"
+
+void TextConfig::Init() {}
