@@ -1,0 +1,3 @@
+#include "core/loop/UserControl.h"
+
+UserControl* UserControl::Instance = nullptr;
