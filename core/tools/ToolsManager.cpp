@@ -13,7 +13,7 @@ namespace {
 constexpr int kLanguageCount = 3;
 
 // Lays out shortest round-trip digits the way the game writes numbers in
-// texts: plain between 1E-05 and 1E+15, else mantissa and "E+XX".
+// texts: plain from 1E-04 up to below 1E+15, else mantissa and "E+XX".
 template <typename F>
 std::string ShortestText(F value) {
     if (std::isnan(value)) return "NaN";
@@ -31,7 +31,7 @@ std::string ShortestText(F value) {
     }
     const int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
     std::string out = negative ? "-" : "";
-    if (exponent >= 15 || exponent < -5) {
+    if (exponent >= 15 || exponent < -4) {
         out += digits[0];
         if (digits.size() > 1) out += "." + digits.substr(1);
         out += exponent < 0 ? "E-" : "E+";

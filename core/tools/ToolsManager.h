@@ -51,7 +51,7 @@ public:
                                   std::initializer_list<std::string_view> args);
     // The default text form of a number inside a text: the shortest digits that
     // read back to the same value, exponent form ("1E+15", "1E-05") outside
-    // 1E-05 <= |v| < 1E+15.
+    // 1E-04 <= |v| < 1E+15.
     static std::string NumberText(double value);
     static std::string NumberText(float value);
 

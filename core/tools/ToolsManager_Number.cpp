@@ -41,7 +41,7 @@ std::string TwoDecimalsText(double num) {
 }
 
 // "G2": two significant digits, trailing zeros dropped; exponent form (E+06)
-// when the exponent is at least 2 or below -5 (num >= 0).
+// when the exponent is at least 2 or below -4 (num >= 0).
 std::string TwoSignificantText(double num) {
     if (num == 0) return "0";
     char buf[64];
@@ -51,7 +51,7 @@ std::string TwoSignificantText(double num) {
     std::string mantissa(sci.substr(0, e));
     int exponent = 0;
     std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-    if (exponent >= 2 || exponent < -5) {
+    if (exponent >= 2 || exponent < -4) {
         if (mantissa.size() == 3 && mantissa[2] == '0') mantissa.resize(1);
         std::string out = mantissa + (exponent < 0 ? "E-" : "E+");
         const int mag = exponent < 0 ? -exponent : exponent;
