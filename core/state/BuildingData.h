@@ -1,0 +1,7 @@
+// BuildingData: the player's record of one building (level and current production).
+#pragma once
+
+struct BuildingData {
+    int L = 0;
+    double CO = 0;
+};

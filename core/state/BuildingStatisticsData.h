@@ -1,0 +1,6 @@
+// BuildingStatisticsData: the player's quality record of one building.
+#pragma once
+
+struct BuildingStatisticsData {
+    int Q = 0;
+};

@@ -1,0 +1,6 @@
+// ChallengeBossData: wins against one challenge boss.
+#pragma once
+
+struct ChallengeBossData {
+    int Num = 0;
+};
