@@ -192,3 +192,54 @@ struct EnumNames<ChestType> {
     };
 };
 
+
+// CoinType: the keys of the player's coin balances; Empty and End are never keys.
+enum class CoinType : int32_t {
+    Empty = 0,
+    GoldenCoin = 1,
+    GoldenCoinSum = 2,
+    GoldenValentinesDay = 3,
+    GoldenBusinessFestival = 4,
+    MagicCoinRound = 5,
+    End = 6,
+};
+
+template <>
+struct EnumNames<CoinType> {
+    static constexpr std::pair<int, std::string_view> entries[] = {
+        {0, "Empty"}, {1, "GoldenCoin"}, {2, "GoldenCoinSum"}, {3, "GoldenValentinesDay"},
+        {4, "GoldenBusinessFestival"}, {5, "MagicCoinRound"}, {6, "End"},
+    };
+};
+
+// GameState: the game-state machine, stored in the player state; End is never set.
+enum class GameState : int32_t {
+    Empty = 0,
+    StartGame = 1,
+    StopGame = 2,
+    ReStartGame = 3,
+    DelReStartGame = 4,
+    End = 5,
+};
+
+template <>
+struct EnumNames<GameState> {
+    static constexpr std::pair<int, std::string_view> entries[] = {
+        {0, "Empty"}, {1, "StartGame"}, {2, "StopGame"}, {3, "ReStartGame"},
+        {4, "DelReStartGame"}, {5, "End"},
+    };
+};
+
+// ExitGameType: what follows a successful upload of the player state.
+enum class ExitGameType : int32_t {
+    Empty = 0,
+    Offline = 1,
+    Logout = 2,
+};
+
+template <>
+struct EnumNames<ExitGameType> {
+    static constexpr std::pair<int, std::string_view> entries[] = {
+        {0, "Empty"}, {1, "Offline"}, {2, "Logout"},
+    };
+};
