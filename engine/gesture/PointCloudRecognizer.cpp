@@ -8,7 +8,12 @@ namespace wf {
 
 namespace {
 
-float Distance(GesturePoint a, GesturePoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float SquaredDistance(GesturePoint a, GesturePoint b) {
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+float Distance(GesturePoint a, GesturePoint b) { return std::sqrt(SquaredDistance(a, b)); }
 
 float PathLength(const std::vector<GesturePoint>& pts) {
     float length = 0;
@@ -72,8 +77,10 @@ bool HasExtent(const std::vector<GesturePoint>& pts) {
 }
 
 // Greedy matching of each point of a to its nearest unmatched point of b,
-// starting at `start`; earlier matches weigh more.
-float CloudDistance(const std::vector<GesturePoint>& a, const std::vector<GesturePoint>& b, size_t start) {
+// starting at `start`; earlier matches weigh more. Gives up once the sum
+// passes `bound`, since it can then no longer be the best match.
+float CloudDistance(const std::vector<GesturePoint>& a, const std::vector<GesturePoint>& b, size_t start,
+                    float bound) {
     const size_t n = a.size();
     std::vector<bool> matched(n, false);
     float sum = 0;
@@ -83,7 +90,7 @@ float CloudDistance(const std::vector<GesturePoint>& a, const std::vector<Gestur
         size_t index = 0;
         for (size_t j = 0; j < n; ++j) {
             if (matched[j]) continue;
-            float d = Distance(a[i], b[j]);
+            float d = SquaredDistance(a[i], b[j]);  // the root only of the nearest
             if (d < best) {
                 best = d;
                 index = j;
@@ -91,18 +98,20 @@ float CloudDistance(const std::vector<GesturePoint>& a, const std::vector<Gestur
         }
         matched[index] = true;
         float weight = 1.0f - static_cast<float>((i + n - start) % n) / static_cast<float>(n);
-        sum += weight * best;
+        sum += weight * std::sqrt(best);
+        if (sum >= bound) return sum;
         i = (i + 1) % n;
     } while (i != start);
     return sum;
 }
 
-float GreedyCloudMatch(const std::vector<GesturePoint>& pts, const std::vector<GesturePoint>& tmpl) {
+float GreedyCloudMatch(const std::vector<GesturePoint>& pts, const std::vector<GesturePoint>& tmpl, float bound) {
     const size_t n = pts.size();
     const size_t step = static_cast<size_t>(std::floor(std::pow(static_cast<double>(n), 0.5)));
-    float best = std::numeric_limits<float>::max();
+    float best = bound;
     for (size_t i = 0; i < n; i += step) {
-        best = std::min({best, CloudDistance(pts, tmpl, i), CloudDistance(tmpl, pts, i)});
+        best = std::min(best, CloudDistance(pts, tmpl, i, best));
+        best = std::min(best, CloudDistance(tmpl, pts, i, best));
     }
     return best;
 }
@@ -147,7 +156,7 @@ std::string PointCloudRecognizer::Classify(const std::vector<GesturePoint>& stro
     float best = std::numeric_limits<float>::max();
     const Template* winner = nullptr;
     for (const auto& t : templates_) {
-        float d = GreedyCloudMatch(cloud, t.cloud);
+        float d = GreedyCloudMatch(cloud, t.cloud, best);
         if (d < best) {
             best = d;
             winner = &t;
