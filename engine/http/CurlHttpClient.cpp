@@ -84,7 +84,8 @@ void CurlHttpClient::Start(const HttpRequestPtr& request) {
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Wrenfell");
     if (Timeout() > 0) {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(Timeout() * 1000.0)));
+        const double ms = std::min(std::ceil(Timeout() * 1000.0), 1e12);  // a huge setting must not overflow
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(ms));
     }
     if (request->Method() == HttpMethod::Post) {
         std::string body = EncodeForm(request->Form());
