@@ -41,11 +41,18 @@ public:
     virtual bool Fix(const ObjectPath* path, GameObject*& object) = 0;
 };
 
+// Where and why a field value was refused: `at` is a JSON pointer below the field
+// ("" or "/2" for an array item), `expected` what was wanted there, `found` the value.
+struct FieldError {
+    std::string at;
+    std::string expected;
+    const JsonValue* found = nullptr;
+};
+
 // One field a template may set on a component.
 struct FieldInfo {
     std::string name;
-    std::string expected;  // what the template must give, for error messages
-    std::function<bool(Component&, const JsonValue&)> read;
+    std::function<bool(Component&, const JsonValue&, FieldError&)> read;
     std::function<void(Component& to, const Component& from)> copy;
     std::function<bool(Component&, RefFixer&)> fix;  // empty unless the field holds object references
 };

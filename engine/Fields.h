@@ -78,6 +78,7 @@ private:
 
 // Reads one field type from JSON: `Read` answers false on a value of the wrong shape,
 // `kExpected` says what was wanted. `Fix`, when present, points references at objects.
+// Specialise it for a type of your own to use that type in fields.
 template <typename V>
 struct FieldTraits;
 
@@ -140,18 +141,10 @@ struct FieldTraits<Ref<T>> {
     }
     static bool Fix(Ref<T>& ref, RefFixer& fixer) { return ref.Fix(fixer); }
 };
+// std::vector<E>: an array of E; a bad item is reported at its own index.
 template <typename E>
 struct FieldTraits<std::vector<E>> {
     static constexpr const char* kExpected = "an array";
-    static bool Read(std::vector<E>& out, const JsonValue& v) {
-        if (!v.IsArray()) return false;
-        std::vector<E> items(v.Size());
-        for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
-            if (!FieldTraits<E>::Read(items[i], v[i])) return false;
-        }
-        out = std::move(items);
-        return true;
-    }
     static bool Fix(std::vector<E>& items, RefFixer& fixer)
         requires requires(E& e, RefFixer& f) { FieldTraits<E>::Fix(e, f); }
     {
@@ -161,6 +154,30 @@ struct FieldTraits<std::vector<E>> {
     }
 };
 
+template <typename V>
+bool ReadField(V& out, const JsonValue& v, FieldError& error) {
+    if (FieldTraits<V>::Read(out, v)) return true;
+    error = {"", FieldTraits<V>::kExpected, &v};
+    return false;
+}
+
+template <typename E>
+bool ReadField(std::vector<E>& out, const JsonValue& v, FieldError& error) {
+    if (!v.IsArray()) {
+        error = {"", "an array", &v};
+        return false;
+    }
+    std::vector<E> items(v.Size());
+    for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
+        if (!ReadField(items[i], v[i], error)) {
+            error.at = "/" + std::to_string(i) + error.at;
+            return false;
+        }
+    }
+    out = std::move(items);
+    return true;
+}
+
 template <typename C>
 class FieldList {
 public:
@@ -169,9 +186,9 @@ public:
     // A field read with FieldTraits<V>.
     template <typename V>
     FieldList& Add(std::string name, V C::*member) {
-        FieldInfo& f = AddCopied(std::move(name), FieldTraits<V>::kExpected, member);
-        f.read = [member](Component& c, const JsonValue& v) {
-            return FieldTraits<V>::Read(static_cast<C&>(c).*member, v);
+        FieldInfo& f = AddCopied(std::move(name), member);
+        f.read = [member](Component& c, const JsonValue& v, FieldError& error) {
+            return ReadField(static_cast<C&>(c).*member, v, error);
         };
         if constexpr (requires(V& value, RefFixer& fixer) { FieldTraits<V>::Fix(value, fixer); }) {
             f.fix = [member](Component& c, RefFixer& fixer) { return FieldTraits<V>::Fix(static_cast<C&>(c).*member, fixer); };
@@ -183,17 +200,20 @@ public:
     // wrong shape, and `expected` says what was wanted.
     template <typename V, typename Reader>
     FieldList& Add(std::string name, V C::*member, std::string expected, Reader read) {
-        FieldInfo& f = AddCopied(std::move(name), std::move(expected), member);
-        f.read = [member, read](Component& c, const JsonValue& v) { return read(static_cast<C&>(c).*member, v); };
+        FieldInfo& f = AddCopied(std::move(name), member);
+        f.read = [member, read, expected](Component& c, const JsonValue& v, FieldError& error) {
+            if (read(static_cast<C&>(c).*member, v)) return true;
+            error = {"", expected, &v};
+            return false;
+        };
         return *this;
     }
 
 private:
     template <typename V>
-    FieldInfo& AddCopied(std::string name, std::string expected, V C::*member) {
+    FieldInfo& AddCopied(std::string name, V C::*member) {
         FieldInfo& f = type_.fields.emplace_back();
         f.name = std::move(name);
-        f.expected = std::move(expected);
         f.copy = [member](Component& to, const Component& from) {
             static_cast<C&>(to).*member = static_cast<const C&>(from).*member;
         };

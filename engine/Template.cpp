@@ -234,7 +234,10 @@ private:
                 return Fail(ptr, "fields of " + type.name + " (" + type.FieldNames() + ")",
                             "the field \"" + std::string(key) + "\"");
             }
-            if (!field->read(c, m->value)) return Fail(at, field->expected, m->value);
+            FieldError error;
+            if (!field->read(c, m->value, error)) {
+                return Fail(at + error.at, error.expected, error.found ? *error.found : m->value);
+            }
             if (field->fix) {
                 std::string found = m->value.IsString() ? "\"" + std::string(m->value.GetString()) + "\", which leads" : "paths, one leading";
                 refs_.push_back({&c, field, at, found + " nowhere"});
