@@ -40,6 +40,7 @@ private:
 
 Engine::Engine(std::unique_ptr<Clock> clock) : clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
     Time::Reset(clock_.get());
+    Application::ClearQuit();
     g_current = this;
 }
 
@@ -148,8 +149,10 @@ GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) 
 
 GameObject* Engine::Find(const ObjectPath& path) const {
     if (!path.IsValid() || path.Names().empty()) return nullptr;
+    // Roots may share a name (a kept object and a scene's): each one is tried.
     for (const auto& root : roots_) {
-        if (root->name_ == path.Names().front()) return root->FindNames(path.Names(), 1);
+        if (root->name_ != path.Names().front()) continue;
+        if (GameObject* found = root->FindNames(path.Names(), 1)) return found;
     }
     return nullptr;
 }

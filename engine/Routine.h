@@ -107,7 +107,8 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-// Resumes in the first frame in which `predicate` answers true; it is asked once per frame.
+// Resumes in the first frame in which `predicate` answers true (asked once per frame, after
+// the updates); goes straight on when it answers true already.
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;

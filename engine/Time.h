@@ -4,6 +4,7 @@
 // time is real time since the engine started. Every value is fixed at the start of
 // a frame, from an injected Clock: tests use a ManualClock and step it exactly.
 // Internally time is kept in whole microseconds so that waits compare exactly.
+// Constructing an Engine resets it all (time scale 1, frame 0).
 #pragma once
 
 #include <chrono>
