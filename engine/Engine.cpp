@@ -132,6 +132,10 @@ void Engine::FixRefs(GameObject& clone, RefFixer& fixer) {
 
 GameObject* Engine::Instantiate(const Template& source, GameObject* parent) { return Instantiate(source.Root(), parent); }
 
+GameObject* Engine::Instantiate(const std::shared_ptr<const Template>& source, GameObject* parent) {
+    return source ? Instantiate(source->Root(), parent) : nullptr;
+}
+
 GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) {
     if (parent && parent->engine_ != this) {
         Log::Error("Instantiate: the parent of \"" + original.name_ + "\" belongs to another engine");
