@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/http/HttpClient.h"
 
 #include <algorithm>
 
@@ -42,6 +43,8 @@ Engine::Engine(std::unique_ptr<Clock> clock) : clock_(clock ? std::move(clock) :
     Time::Reset(clock_.get());
     Application::ClearQuit();
     g_current = this;
+    // Replies of the shared HTTP client are delivered on the main thread, once per frame.
+    AddHook(FramePhase::PreUpdate, [] { HttpClient::PollShared(); });
 }
 
 Engine::~Engine() {
