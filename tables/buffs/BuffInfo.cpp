@@ -1,8 +1,8 @@
 #include "tables/buffs/BuffInfo.h"
 
-#include "tables/buffs/BuffsText.h"
+#include "core/tools/ToolsManager.h"
 
-void BuffInfo::InitName(std::string_view str) { Name = SplitBuffText(str); }
-void BuffInfo::InitDesc(std::string_view str) { Desc = SplitBuffText(str); }
-std::string BuffInfo::GetName() const { return PickBuffText(Name); }
-std::string BuffInfo::GetDesc() const { return PickBuffText(Desc); }
+void BuffInfo::InitName(std::string_view str) { Name = ToolsManager::SetTextLanguage(str); }
+void BuffInfo::InitDesc(std::string_view str) { Desc = ToolsManager::SetTextLanguage(str); }
+std::string BuffInfo::GetName() const { return ToolsManager::GetTextLanguage(Name); }
+std::string BuffInfo::GetDesc() const { return ToolsManager::GetTextLanguage(Desc); }

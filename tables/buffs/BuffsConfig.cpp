@@ -1,11 +1,12 @@
 #include "tables/buffs/BuffsConfig.h"
 
-#include <cstdlib>
-
+#include "core/loop/UserControl.h"
 #include "core/state/SavedData.h"
+#include "core/tools/ToolsManager.h"
 #include "engine/Log.h"
+#include "tables/GameConfig.h"
 #include "tables/buffs/BuffRow.h"
-#include "tables/buffs/BuffsText.h"
+#include "tables/buffs/BuffNumberText.h"
 
 std::function<void(int)> BuffsConfig::m_AddBuffsHook;
 
@@ -89,11 +90,9 @@ void BuffsConfig::InitHierarchyLabelInfos(int stratum, std::string_view name, st
     HierarchyLabelInfo info;
     info.InitName(name);
     info.InitDesc(desc);
-    for (size_t start = 0; info.Color.size() < 4 && start <= color.size();) {
-        size_t comma = color.find(',', start);
-        if (comma == std::string_view::npos) comma = color.size();
-        info.Color.push_back(static_cast<float>(ParseBuffNumber(color.substr(start, comma - start))));
-        start = comma + 1;
+    for (const std::string& part : ToolsManager::Split(color, ',')) {
+        if (info.Color.size() == 4) break;
+        info.Color.push_back(static_cast<float>(ParseBuffNumber(part)));
     }
     m_HierarchyLabelInfos.Insert(stratum, std::move(info));
 }
@@ -150,6 +149,32 @@ const BuffInfo* BuffsConfig::GetBuffsByIdx(int idx) const {
         return nullptr;
     }
     return GetBuffInfosByID(m_BuffsByKey.KeyAt(static_cast<size_t>(idx)));
+}
+
+namespace {
+
+SavedData* CurrentPlayer() {
+    return UserControl::Instance != nullptr ? UserControl::Instance->m_SData.get() : nullptr;
+}
+
+}  // namespace
+
+int32_t BuffsConfig::CheckBuffUnlock() const {
+    SavedData* player = CurrentPlayer();
+    GameConfig* hub = GameConfig::Instance;
+    if (player == nullptr || hub == nullptr) return 0;
+    return CheckBuffUnlock(player->BuffDatas, [hub](int id, UnlockType type, double primary1, double primary2) {
+        return hub->SwitchUnlockType(id, type, primary1, primary2);
+    });
+}
+
+bool BuffsConfig::CalcBuffEffect(int buffID) const {
+    SavedData* player = CurrentPlayer();
+    GameConfig* hub = GameConfig::Instance;
+    if (player == nullptr || hub == nullptr) return false;
+    return CalcBuffEffect(buffID, player->BuffDatas, [hub](int id, EffectType type, int targetID, double targetVal) {
+        return hub->SwitchEffectType(id, type, targetID, targetVal);
+    });
 }
 
 int32_t BuffsConfig::CheckBuffUnlock(wf::OrderedMap<int, BuffData>& records,

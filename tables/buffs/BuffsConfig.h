@@ -73,9 +73,13 @@ public:
     const wf::OrderedMap<int32_t, HierarchyLabelInfo>& GetHierarchyLabelInfoMap() const { return m_HierarchyLabelInfos; }
     const wf::OrderedMap<int32_t, std::string>& GetBuffsByKey() const { return m_BuffsByKey; }
 
-    // One unlock pass over the player's records; returns how many turned U.
+    // One unlock pass over the current player's records with the hub's unlock
+    // rule; returns how many turned U (0 before a player state exists).
+    int32_t CheckBuffUnlock() const;
     int32_t CheckBuffUnlock(wf::OrderedMap<int, BuffData>& records, const BuffUnlockTest& switchUnlockType) const;
-    // Applies the three effect slots of a bought recipe; true only when all three report true.
+    // Applies the three effect slots of a bought recipe through the hub's effect
+    // rule; true only when all three report true.
+    bool CalcBuffEffect(int buffID) const;
     bool CalcBuffEffect(int buffID, const wf::OrderedMap<int, BuffData>& records,
                         const BuffEffectApply& switchEffectType) const;
     // Current price in gold; 0 (logged) for an id without a row.

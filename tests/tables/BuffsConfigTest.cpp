@@ -407,6 +407,12 @@ TEST_F(BuffsConfigTest, TextsFollowThePlayersLanguage) {
     EXPECT_EQ(Row(3015).GetName(), "黄金魔法之石");
 }
 
+TEST_F(BuffsConfigTest, PlayerBoundRulesWaitForAPlayerState) {
+    UserControl::Instance = nullptr;
+    EXPECT_EQ(Buffs().CheckBuffUnlock(), 0);
+    EXPECT_FALSE(Buffs().CalcBuffEffect(3001));
+}
+
 TEST_F(BuffsConfigTest, EveryRowHasThreeLanguageTexts) {
     std::set<std::string> names;
     for (const auto& [id, key] : Buffs().GetBuffsByKey()) {
