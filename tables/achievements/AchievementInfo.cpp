@@ -1,19 +1,14 @@
 #include "tables/achievements/AchievementInfo.h"
 
-void AchievementInfo::InitName(std::string_view text) { Name = SplitVariants(text); }
+#include "core/tools/ToolsManager.h"
 
-void AchievementInfo::InitDesc(std::string_view text) { Desc = SplitVariants(text); }
+void AchievementInfo::InitName(std::string_view text) { Name = ToolsManager::SetTextLanguage(text); }
 
-std::vector<std::string> AchievementInfo::SplitVariants(std::string_view text) {
-    std::vector<std::string> variants;
-    size_t start = 0;
-    for (;;) {
-        const size_t quote = text.find('`', start);
-        if (quote == std::string_view::npos) {
-            variants.emplace_back(text.substr(start));
-            return variants;
-        }
-        variants.emplace_back(text.substr(start, quote - start));
-        start = quote + 1;
-    }
+void AchievementInfo::InitDesc(std::string_view text) { Desc = ToolsManager::SetTextLanguage(text); }
+
+std::string AchievementInfo::GetName() const { return ToolsManager::GetTextLanguage(Name); }
+
+std::string AchievementInfo::GetDesc() const {
+    return ToolsManager::FormatText(ToolsManager::GetTextLanguage(Desc),
+                                    {ToolsManager::NumFormat(Primary2)});
 }

@@ -23,10 +23,12 @@ public:
     RewardType rewardType = RewardType::E;
     int32_t Value = 0;
 
+    // Set Name or Desc from a backquote-separated text.
     void InitName(std::string_view text);
     void InitDesc(std::string_view text);
-
-    // Splits a backquote-separated text into its language variants; empty
-    // variants are kept (a description's closing backquote gives a fourth).
-    static std::vector<std::string> SplitVariants(std::string_view text);
+    // The title in the player's language.
+    std::string GetName() const;
+    // The description in the player's language, "{0}" filled with the
+    // threshold as amounts are shown.
+    std::string GetDesc() const;
 };

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "core/loop/UserControl.h"
 #include "engine/Log.h"
 #include "tables/GameConfig.h"
 #include "tables/achievements/AchievementRows.h"
@@ -141,6 +142,16 @@ const AchievementInfo* AchievementsConfig::GetAchievementInfosByID(UnlockType ty
     if (const AchievementInfo* info = group->Find(id)) return info;
     wf::Log::Error("dic:" + std::to_string(id));
     return nullptr;
+}
+
+int32_t AchievementsConfig::CheckAchievementUnlock() const {
+    GameConfig* hub = GameConfig::Instance;
+    UserControl* control = UserControl::Instance;
+    if (!hub || !control || !control->m_SData) return 0;
+    return CheckAchievementUnlock(
+        *control->m_SData, [hub](int32_t id, UnlockType type, double primary1, double primary2) {
+            return hub->SwitchUnlockType(id, type, primary1, primary2);
+        });
 }
 
 int32_t AchievementsConfig::CheckAchievementUnlock(SavedData& data,

@@ -43,6 +43,9 @@ public:
     // tested in order until the first record in N that fails; a passing row
     // becomes U with its reward kind. Returns how many became U.
     int32_t CheckAchievementUnlock(SavedData& data, const UnlockTest& reached) const;
+    // The pass of the tick: the loaded player's records against the hub's
+    // unlock rule (SwitchUnlockType). 0 while no player state is loaded.
+    int32_t CheckAchievementUnlock() const;
 
     void DebugCount() {}
 

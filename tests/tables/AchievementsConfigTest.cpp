@@ -4,10 +4,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/loop/UserControl.h"
 #include "core/state/SavedData.h"
 #include "engine/Log.h"
 #include "tables/GameConfig.h"
@@ -230,6 +232,31 @@ TEST(AchievementsConfigRows, SampleRowsReadAsWritten) {
     EXPECT_EQ(Row(20807).Name[2], "Every dog \xE2\x80\x8B\xE2\x80\x8Bhas his day");
 }
 
+TEST(AchievementsConfigRows, NameAndDescriptionInThePlayersLanguage) {
+    const AchievementInfo& all = Row(20836);
+    // No player yet: the first language.
+    EXPECT_EQ(all.GetName(), "糖果传奇");
+    EXPECT_EQ(all.GetDesc(), "拥有304个糖果乐园力量");
+
+    UserControl* saved = UserControl::Instance;
+    UserControl control;
+    control.m_SData = std::make_shared<SavedData>();
+    UserControl::Instance = &control;
+    const std::vector<std::pair<int, std::string>> cases = {
+        {0, "糖果传奇|拥有304个糖果乐园力量"},
+        {1, "糖果傳奇|擁有304個糖果樂園力量"},
+        {2, "Unlock all magic|Possess 304 candy park power"},
+        {3, "糖果传奇|拥有304个糖果乐园力量"},  // never the empty fourth variant
+    };
+    for (const auto& [language, expected] : cases) {
+        control.m_SData->SettingsLanguage = language;
+        EXPECT_EQ(all.GetName() + "|" + all.GetDesc(), expected) << language;
+    }
+    control.m_SData->SettingsLanguage = 2;
+    EXPECT_EQ(Row(20807).GetDesc(), "Click 777 Halloween pumpkins");
+    UserControl::Instance = saved;
+}
+
 TEST(AchievementsConfigRows, PowerLaddersSkipTheirPowersOfTen) {
     auto exponents = [](UnlockType type) {
         std::set<int> e;
@@ -377,6 +404,20 @@ std::vector<int> Unlocked(SavedData& data, UnlockType type) {
 }
 
 }  // namespace
+
+TEST(AchievementsUnlockPass, TickPassWithoutAPlayerStateDoesNothing) {
+    UserControl* savedControl = UserControl::Instance;
+    GameConfig* savedHub = GameConfig::Instance;
+    GameConfig hub;
+    GameConfig::Instance = &hub;
+    UserControl::Instance = nullptr;
+    EXPECT_EQ(Catalogue().CheckAchievementUnlock(), 0);
+    UserControl control;  // no state loaded yet
+    UserControl::Instance = &control;
+    EXPECT_EQ(Catalogue().CheckAchievementUnlock(), 0);
+    UserControl::Instance = savedControl;
+    GameConfig::Instance = savedHub;
+}
 
 TEST(AchievementsUnlockPass, NothingReachedCallsTheTestOncePerGroup) {
     SavedData data = NewPlayer();
