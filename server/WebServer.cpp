@@ -1,0 +1,43 @@
+#include "server/WebServer.h"
+
+#include <httplib.h>
+
+namespace wf::server {
+
+WebServer::WebServer(Storage& storage, Signature signature, const ServerClock& clock, VersionSource version,
+                     LogSink log)
+    : http_(std::make_unique<httplib::Server>()),
+      routes_(storage, std::move(signature), clock, std::move(version), std::move(log)) {
+    routes_.Register(*http_);
+    // Without it small replies wait for the peer's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
+    http_->set_keep_alive_max_count(1000);
+    http_->set_read_timeout(10);
+    http_->set_write_timeout(10);
+}
+
+WebServer::~WebServer() { Stop(); }
+
+int WebServer::Bind(const std::string& host, int port) {
+    if (port == 0) return http_->bind_to_any_port(host);
+    return http_->bind_to_port(host, port) ? port : -1;
+}
+
+bool WebServer::Run() { return http_->listen_after_bind(); }
+
+void WebServer::Start() {
+    ended_ = false;
+    thread_ = std::thread([this] {
+        Run();
+        ended_ = true;
+    });
+    // Stop does nothing to a listener that has not begun, so begin before returning.
+    while (!http_->is_running() && !ended_) std::this_thread::yield();
+}
+
+void WebServer::Stop() {
+    http_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace wf::server
