@@ -269,20 +269,24 @@ void Routes::SetPlayerData(const httplib::Request& req, httplib::Response& res, 
     // The body is read first, whole, so the connection stays in step even when the request is refused.
     std::string body;
     bool tooLarge = false;
-    bool read = reader([&](const char* data, std::size_t size) {
+    auto receive = [&](const char* data, std::size_t size) {
         if (body.size() + size > kMaxBody) {
             tooLarge = true;
             return false;
         }
         body.append(data, size);
         return true;
-    });
+    };
+    // A multipart body is read through its own parser (and refused below), the rest as it comes.
+    bool read = req.is_multipart_form_data()
+                    ? reader([](const httplib::MultipartFormData&) { return true; }, receive)
+                    : reader(receive);
     if (tooLarge || res.status == 413)
         return Refuse(req, res, 413, "error_size", "the request body is larger than 4 MiB");
-    if (!read) return Refuse(req, res, 400, "error_request", "the request body could not be read");
     std::string type = req.get_header_value("Content-Type");
     if (!type.empty() && type.rfind("application/x-www-form-urlencoded", 0) != 0)
         return Refuse(req, res, 415, "error_param", "the body must be an URL-encoded form");
+    if (!read) return Refuse(req, res, 400, "error_request", "the request body could not be read");
 
     auto who = Authenticate(req, res, "json");
     if (!who) return;

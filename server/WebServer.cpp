@@ -1,12 +1,20 @@
 #include "server/WebServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 namespace wf::server {
 
+// The library listens with a backlog of 5, so a burst of new connections loses
+// SYNs and waits a second for the retry; the socket is re-listened wider.
+class WebServer::Listener : public httplib::Server {
+public:
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 WebServer::WebServer(Storage& storage, Signature signature, const ServerClock& clock, VersionSource version,
                      LogSink log)
-    : http_(std::make_unique<httplib::Server>()),
+    : http_(std::make_unique<Listener>()),
       routes_(storage, std::move(signature), clock, std::move(version), std::move(log)) {
     routes_.Register(*http_);
     // Without it small replies wait for the peer's delayed acknowledgement.
@@ -19,8 +27,9 @@ WebServer::WebServer(Storage& storage, Signature signature, const ServerClock& c
 WebServer::~WebServer() { Stop(); }
 
 int WebServer::Bind(const std::string& host, int port) {
-    if (port == 0) return http_->bind_to_any_port(host);
-    return http_->bind_to_port(host, port) ? port : -1;
+    int bound = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+    if (bound > 0) http_->WidenBacklog();
+    return bound;
 }
 
 bool WebServer::Run() { return http_->listen_after_bind(); }

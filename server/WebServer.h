@@ -10,10 +10,6 @@
 
 #include "server/Routes.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace wf::server {
 
 class WebServer {
@@ -30,8 +26,10 @@ public:
     void Start();
     void Stop();
 
+    class Listener;
+
 private:
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<Listener> http_;
     Routes routes_;
     std::thread thread_;
     std::atomic<bool> ended_{false};
