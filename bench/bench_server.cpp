@@ -4,7 +4,6 @@
 // Bounded: a fixed number of requests per run, and a deadline that stops it.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,30 +15,17 @@
 
 #include "server/SqliteStorage.h"
 #include "server/WebServer.h"
+#include "tests/server/ServerHarness.h"  // Encode and TempDir, shared with the tests
 
 namespace {
 
 using namespace wf::server;
+using wf::server::test::Encode;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kClients = 8;
 constexpr auto kDeadline = std::chrono::seconds(60);
 const std::array<std::string, 3> kPieces{"Bench", "abc", "0123456789abcdefgh"};
-
-std::string Encode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
 
 // A saved text shaped like the game's: many small records with quoted keys and names.
 std::string SavedText(std::size_t size) {
@@ -60,7 +46,6 @@ public:
     ~LoadServer() {
         server_.reset();
         storage_.reset();
-        std::filesystem::remove_all(dir_);
     }
 
     std::string Url(const char* endpoint, int player) const {
@@ -74,9 +59,7 @@ public:
 
 private:
     LoadServer() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wf-bench-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-        storage_ = std::make_unique<SqliteStorage>(dir_ + "/server.db");
+        storage_ = std::make_unique<SqliteStorage>(dir_.path + "/server.db");
         server_ = std::make_unique<WebServer>(*storage_, Signature(kPieces), *clock_,
                                               [] { return VersionRecord{}; }, [](std::string_view) {});
         port = server_->Bind("127.0.0.1", 0);
@@ -85,7 +68,7 @@ private:
         for (int p = 0; p < kClients; ++p) storage_->StoreSave("Android_bench" + std::to_string(p), text, 0);
     }
 
-    std::string dir_;
+    wf::server::test::TempDir dir_;
     std::unique_ptr<ServerClock> clock_ = ServerClock::System();
     std::unique_ptr<SqliteStorage> storage_;
     std::unique_ptr<WebServer> server_;
