@@ -19,6 +19,12 @@ WebServer::WebServer(Storage& storage, Signature signature, const ServerClock& c
     routes_.Register(*http_);
     // Without it small replies wait for the peer's delayed acknowledgement.
     http_->set_tcp_nodelay(true);
+    // The library's default adds SO_REUSEPORT, which lets a second server take the same
+    // port silently and share the traffic; a taken port must be an error instead.
+    http_->set_socket_options([](int sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     http_->set_keep_alive_max_count(1000);
     http_->set_read_timeout(10);
     http_->set_write_timeout(10);

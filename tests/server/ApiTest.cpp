@@ -246,3 +246,10 @@ TEST_F(Api, RestartKeepsEverything) {
     EXPECT_EQ(h.Op("submit_check", "ONE").Ret(), "submit_check_user_ok");
     EXPECT_EQ(h.storage->Gifts().at(0).used, 1);
 }
+
+TEST_F(Api, ATakenPortIsAnError) {
+    FakeClock clock;
+    WebServer second(*h.storage, Signature(ServerHarness::kPieces), clock, [] { return VersionRecord{}; },
+                     [](std::string_view) {});
+    EXPECT_EQ(second.Bind("127.0.0.1", h.port), -1);
+}
