@@ -117,7 +117,13 @@ public:
             throw StorageError(fmt::format("cannot open database {}: {}", path, message));
         }
         sqlite3_busy_timeout(db_, 5000);
-        Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+        try {
+            // NORMAL in WAL mode: a crash of the process loses nothing, a power cut at most the last commits.
+            Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+        } catch (...) {
+            sqlite3_close(db_);
+            throw;
+        }
     }
     ~Connection() {
         for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
