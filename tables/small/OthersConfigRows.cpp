@@ -2,6 +2,8 @@
 // candle recipes; 6223 is a news recipe that counts as a candle.
 #include "tables/small/OthersConfig.h"
 
+#include "tables/small/CatalogueFiling.h"
+
 namespace {
 
 struct CandleRow {
@@ -23,5 +25,7 @@ constexpr const char* kLevelUpNodes =
 
 void OthersConfig::Init() {
     InitLevelUpNode(kLevelUpNodes);
-    for (const CandleRow& r : kCandleRows) m_CandleBuffs.TryAdd(r.id, r.value);
+    for (const CandleRow& r : kCandleRows) {
+        if (!FileCatalogueRow(m_CandleBuffs, "m_CandleBuffs", r.id, r.value)) return;
+    }
 }
