@@ -7,6 +7,9 @@
 #include "tables/monsters/MonstersConfig.h"
 #include "tables/buffs/BuffsConfig.h"
 #include "tables/inherits/InheritsConfig.h"
+#include <string>
+
+#include "core/state/GameEnums.h"
 #include "tables/achievements/AchievementsConfig.h"
 #include "tables/texts/NewsConfig.h"
 #include "tables/texts/TextConfig.h"
@@ -26,6 +29,15 @@ public:
     // Fills every catalogue, each to its end before the next starts. The
     // rebirth tree comes before the achievements, which read its row count.
     void Init();
+
+    // The effect, unlock and reward rules (GameConfig_Rules.cpp).
+    bool SwitchEffectType(int id, EffectType effectType, int targetID, double targetVal);
+    bool AddSpecial(int id, EffectType effectType, int targetID, double targetVal);
+    bool SwitchUnlockType(int id, UnlockType unlockType, double primary1, double primary2);
+    double GetUnlockTypeValue(int id, UnlockType unlockType, double primary1, double primary2);
+    bool ReceiveOther(RewardType type, int value);
+    bool Receive(RewardType type, int value, bool flag);
+    void CallbackReceive(bool ret, const std::string& str, int magicBottle);
 
     // Declaration order is construction order.
     BuildingsConfig m_BuildingsConfig;

@@ -6,4 +6,6 @@
 struct AchievementData {
     InfoState S = InfoState::N;
     RewardType T = RewardType::E;
+
+    bool operator==(const AchievementData&) const = default;
 };

@@ -4,4 +4,6 @@
 struct BuildingData {
     int L = 0;
     double CO = 0;
+
+    bool operator==(const BuildingData&) const = default;
 };

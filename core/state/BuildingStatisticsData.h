@@ -3,4 +3,6 @@
 
 struct BuildingStatisticsData {
     int Q = 0;
+
+    bool operator==(const BuildingStatisticsData&) const = default;
 };

@@ -3,4 +3,6 @@
 
 struct ChallengeBossData {
     int Num = 0;
+
+    bool operator==(const ChallengeBossData&) const = default;
 };

@@ -9,6 +9,8 @@ struct ChallengeData {
     int KN = 0;
     int HL = 1;
 
+    bool operator==(const ChallengeData&) const = default;
+
     // A new round: back to level 1; the highest level reached is kept.
     void Reset();
 };

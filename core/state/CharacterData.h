@@ -16,6 +16,8 @@ struct CharacterData {
     int L5 = 0;
     double C5 = 0;
 
+    bool operator==(const CharacterData&) const = default;
+
     // Slot i's level or fragments; a slot outside 1-5 reads slot 0.
     int GetLevel(int i) const;
     double GetCount(int i) const;

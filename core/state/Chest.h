@@ -3,4 +3,6 @@
 
 struct Chest {
     int C = 0;
+
+    bool operator==(const Chest&) const = default;
 };

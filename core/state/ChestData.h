@@ -8,4 +8,6 @@ struct ChestData {
     int F = 0;
     double V = 0;
     ChestType CT = ChestType::Empty;
+
+    bool operator==(const ChestData&) const = default;
 };

@@ -5,4 +5,6 @@
 
 struct InheritData {
     InfoState S = InfoState::N;
+
+    bool operator==(const InheritData&) const = default;
 };

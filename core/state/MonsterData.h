@@ -11,4 +11,6 @@ struct MonsterData {
     double AttSum = 0;
     int ID = 0;
     int Idx = 0;
+
+    bool operator==(const MonsterData&) const = default;
 };

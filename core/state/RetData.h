@@ -10,4 +10,6 @@ struct RetData {
     int timestamp = 0;
     int dayOfYear = 0;
     std::string data;
+
+    bool operator==(const RetData&) const = default;
 };

@@ -13,4 +13,6 @@ struct RetInfo {
     int timestamp = 0;
     int dayOfYear = 0;
     std::optional<UserInfo> userInfo;
+
+    bool operator==(const RetInfo&) const = default;
 };

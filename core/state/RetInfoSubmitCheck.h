@@ -13,4 +13,6 @@ struct RetInfoSubmitCheck {
     std::string id;
     std::string value;
     std::optional<UserInfo> userInfo;
+
+    bool operator==(const RetInfoSubmitCheck&) const = default;
 };

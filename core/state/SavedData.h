@@ -108,6 +108,8 @@ public:
     // Recipe id -> MagicArrayNum of the cycle in which it last dropped (-1: never).
     wf::OrderedMap<int, int> BuffNum;
 
+    bool operator==(const SavedData&) const = default;
+
     // These walk the catalogues and are defined with them.
     void Init();
     void Reset();

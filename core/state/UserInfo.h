@@ -10,4 +10,6 @@ struct UserInfo {
     int DailyRewardsCount = 1;
     int DailyRewardsDay = 0;
     int CumulativeConsumption = 0;
+
+    bool operator==(const UserInfo&) const = default;
 };

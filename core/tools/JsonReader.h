@@ -1,0 +1,19 @@
+// JsonReader: parses the game's JSON texts with RapidJSON. Besides standard
+// JSON it takes what the game's own writer emits: the escapes \a and \0, raw
+// control characters inside strings, and the words NaN, Infinity, -Infinity.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <rapidjson/document.h>
+
+class JsonReader {
+public:
+    // Parses `text` into `doc`. The document's strings point into `buffer`,
+    // which must outlive it. On failure returns false and sets `error`.
+    static bool Parse(std::string_view text, std::string& buffer, rapidjson::Document& doc, std::string& error);
+
+    // `text` with the game's extra string escapes turned into standard \u escapes.
+    static void Normalise(std::string_view text, std::string& out);
+};

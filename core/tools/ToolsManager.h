@@ -1,0 +1,115 @@
+// ToolsManager: the game's static helpers, grouped by concern. This file holds
+// the text, number, time, random, sorting and parsing helpers (ToolsManager.cpp,
+// ToolsManager_Number.cpp, ToolsManager_Time.cpp, ToolsManager_Misc.cpp);
+// resource loading and button wiring join the same class in files of their own.
+// Every helper reads the player's settings at the moment of the call and keeps
+// nothing between calls.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/state/EnumNames.h"
+#include "core/tools/ContentItem.h"
+#include "engine/OrderedMap.h"
+
+// A local calendar date and time (the device's time zone).
+struct LocalDateTime {
+    int64_t Year = 1970;
+    int Month = 1;        // 1-12
+    int Day = 1;          // 1-31
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+    int Millisecond = 0;
+    int DayOfWeek = 4;    // Sunday 0 ... Saturday 6
+    int DayOfYear = 1;    // 1-366
+};
+
+class ToolsManager {
+public:
+    // ---- Texts and languages -------------------------------------------------
+    // Splits a stored text at every backquote; empty pieces are kept, so the
+    // list always has at least one entry.
+    static std::vector<std::string> SetTextLanguage(std::string_view text);
+    // The variant of the player's language: entry [index] when 1 <= index <
+    // count, else entry 0. No list gives "".
+    static std::string GetTextLanguage(const std::vector<std::string>* list);
+    static std::string GetTextLanguage(const std::vector<std::string>& list);
+    // The language index a new or repaired player state starts with.
+    static int GetCurrentGameLanguage();
+    // The player's language as every helper reads it: SettingsLanguage when it
+    // names a language (0-2), else 0; 0 without a player state.
+    static int GetLanguageIndex();
+    // Fills "{0}", "{1}", ... with args. Anything that is not a placeholder with
+    // an argument (stray braces, "{5}" with two arguments) stays as written.
+    static std::string FormatText(std::string_view pattern,
+                                  std::initializer_list<std::string_view> args);
+    // The default text form of a number inside a text: the shortest digits that
+    // read back to the same value, exponent form ("1E+15", "1E-05") outside
+    // 1E-04 <= |v| < 1E+15.
+    static std::string NumberText(double value);
+    static std::string NumberText(float value);
+
+    // ---- Amounts and durations -----------------------------------------------
+    // The amount as shown: NumFormat2 without a trailing ".00".
+    static std::string NumFormat(double num);
+    // The amount with two decimals ("N2") up to six digits; above that the unit
+    // form (lead digits, two cut digits, unit word) or, with units off or no
+    // word, two significant digits ("G2").
+    static std::string NumFormat2(double num);
+    // A duration as a clock: "s", "mm:ss", "hh:mm:ss" or, with days, "d:hh:mm",
+    // "d:hh" or "d:hh:mm:ss".
+    static std::string SecondToHour2(double time);
+
+    // ---- Dates and days (64-bit seconds, the device's time zone) --------------
+    static LocalDateTime GetTime(int64_t TimeStamp, bool AccurateToMilliseconds);
+    // "yyyy-MM-dd HH:mm:ss".
+    static std::string GetDateString(int64_t timestamp);
+    static LocalDateTime ConvertLongToDateTime2(int64_t timeStamp);
+    // Whole seconds since the epoch, never negative.
+    static int64_t ConvertDateTimeToLong2();
+    // The game's day number, which every daily counter compares with: for now
+    // the device's day of the year (1-366); the account's day count takes its
+    // place once UserControl holds the account record.
+    static int GetDayOfYear();
+    // Today's weekday: Sunday 0, Monday 1 ... Saturday 6.
+    static int GetWeekFirstDayMon();
+    static std::string GetWeekFirstDayMonToString();
+    // Replaces the device clock (seconds since the epoch); nullptr restores it.
+    static void SetClock(int64_t (*now)());
+
+    // ---- Random draws (the engine's shared generator) -------------------------
+    // In [min, max); max <= min gives min.
+    static int GetRandom(int min, int max);
+    // In [min, max], both ends possible; max <= min gives min.
+    static float GetRandom(float min, float max);
+    // 49 in 100: a draw in [0, positive); else minus a draw in [0, |negative|).
+    static int GetRandomPN(int positive, int negative);
+
+    // ---- Parsing, sorting and small string helpers ---------------------------
+    // "a.b.c" as a*100000 + b*1000 + c*10 (missing pieces 0, a fourth and later
+    // ignored). A piece that is not a decimal integer, or a result beyond 64
+    // bits, is logged and gives nothing.
+    static std::optional<int64_t> GetStringToNum(std::string_view value);
+    // Appends dic's entries to refDic cheapest first; equal prices keep dic's
+    // order. A key refDic already holds is logged and left as it is.
+    static void DictonarySort(const wf::OrderedMap<int, ContentItem>& dic,
+                              wf::OrderedMap<int, ContentItem>& refDic);
+    static void DictonarySort(const wf::OrderedMap<int, ContentItem>& dic,
+                              wf::OrderedMap<int, int>& refDic);
+    static bool CheckString(std::string_view str, std::string_view checkStr);
+    static std::string ArrToString(const std::vector<std::string>& arr);
+    static std::vector<std::string> StringToArr(std::string_view str);
+    // The pieces between separators, empty ones kept (at least one piece).
+    static std::vector<std::string> Split(std::string_view text, char separator);
+    // The value T names; a text that names none gives T's zero value.
+    template <typename T>
+    static T ToEnum(std::string_view str) {
+        return ParseEnum<T>(str).value_or(static_cast<T>(0));
+    }
+};
