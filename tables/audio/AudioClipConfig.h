@@ -5,20 +5,21 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/tools/ToolsManager.h"
 #include "engine/OrderedMap.h"
 #include "tables/audio/AudioClipType.h"
-#include "tables/small/TextVariants.h"
 
 class AudioClipInfo {
 public:
-    TextVariantList Name;
+    std::vector<std::string> Name;
     AudioClipType Type = AudioClipType::Empty;
     // Resource path of the clip, without extension ("Sounds/Halloween/Pop").
     std::string Url;
 
-    void InitName(std::string_view str) { Name = SplitTextVariants(str); }
-    std::string GetName() const { return PickTextVariant(Name); }
+    void InitName(std::string_view str) { Name = ToolsManager::SetTextLanguage(str); }
+    std::string GetName() const { return ToolsManager::GetTextLanguage(Name); }
 };
 
 class AudioClipConfig {

@@ -11,14 +11,14 @@
 #include "core/state/ChallengeData.h"
 #include "core/state/CharacterData.h"
 #include "core/state/MonsterData.h"
+#include "core/tools/ToolsManager.h"
 #include "engine/OrderedMap.h"
 #include "tables/monsters/MonsterEnums.h"
 #include "tables/monsters/MonsterFormulas.h"
-#include "tables/small/TextVariants.h"
 
 class MonsterFormInfo {
 public:
-    TextVariantList Name;
+    std::vector<std::string> Name;
     // Sprite and texture of the form, both "Art/Monsters/" + icon key + suffix.
     std::string Icon;
     std::string texture;
@@ -30,8 +30,8 @@ public:
     double SkillPro = 0;
     double CriticalPro = 0;
 
-    void InitName(std::string_view str) { Name = SplitTextVariants(str); }
-    std::string GetName() const { return PickTextVariant(Name); }
+    void InitName(std::string_view str) { Name = ToolsManager::SetTextLanguage(str); }
+    std::string GetName() const { return ToolsManager::GetTextLanguage(Name); }
 };
 
 class MonsterInfo {

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/tools/ToolsManager.h"
 #include "engine/OrderedMap.h"
-#include "tables/small/TextVariants.h"
 
 enum class DevilsEyeType : int32_t {
     CoinTimer = 0,
@@ -18,16 +19,16 @@ class DevilsEyeInfo {
 public:
     int ID = 0;
     DevilsEyeType Type = DevilsEyeType::CoinTimer;
-    TextVariantList Name;
-    TextVariantList Desc;
+    std::vector<std::string> Name;
+    std::vector<std::string> Desc;
     int Pro = 0;
     // The outcome pays the gold of this many troublemakers at the current level.
     int Value1 = 0;
 
-    void InitName(std::string_view str) { Name = SplitTextVariants(str); }
-    void InitDesc(std::string_view str) { Desc = SplitTextVariants(str); }
-    std::string GetName() const { return PickTextVariant(Name); }
-    std::string GetDesc() const { return PickTextVariant(Desc); }
+    void InitName(std::string_view str) { Name = ToolsManager::SetTextLanguage(str); }
+    void InitDesc(std::string_view str) { Desc = ToolsManager::SetTextLanguage(str); }
+    std::string GetName() const { return ToolsManager::GetTextLanguage(Name); }
+    std::string GetDesc() const { return ToolsManager::GetTextLanguage(Desc); }
 };
 
 class DevilsEyeConfig {

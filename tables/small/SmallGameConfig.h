@@ -4,21 +4,22 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/tools/ToolsManager.h"
 #include "engine/OrderedMap.h"
-#include "tables/small/TextVariants.h"
 
 class SmallGameInfo {
 public:
     int ID = 0;
     // 1-based position among the rows; the activity panel orders entries by it.
     int Idx = 0;
-    TextVariantList Name;
+    std::vector<std::string> Name;
     // Resource path of the picture ("Art/Games/" + id); drawn by the panels.
     std::string Icon;
 
-    void InitName(std::string_view str) { Name = SplitTextVariants(str); }
-    std::string GetName() const { return PickTextVariant(Name); }
+    void InitName(std::string_view str) { Name = ToolsManager::SetTextLanguage(str); }
+    std::string GetName() const { return ToolsManager::GetTextLanguage(Name); }
 };
 
 class SmallGameConfig {
