@@ -101,12 +101,13 @@ bool EnumByName(std::string_view name, int& out) {
     return true;
 }
 
+// The value's name, or an empty view for a value outside the table.
 template <NamedEnum E>
-bool HasName(E value) {
+std::string_view NameView(E value) {
     for (const auto& entry : EnumNames<E>::entries) {
-        if (entry.first == static_cast<int>(value)) return true;
+        if (entry.first == static_cast<int>(value)) return entry.second;
     }
-    return false;
+    return {};
 }
 
 template <typename V>
@@ -253,8 +254,16 @@ bool ReadMap(const rapidjson::Value& v, Map& map, JsonReadError& error) {
             WrongKind(entry, "object", error);
             return error.At(where);
         }
-        auto keyIt = entry.FindMember("Key");
-        auto valueIt = entry.FindMember("Value");
+        // The writer puts Key first and Value second; other orders are searched for.
+        auto keyIt = entry.MemberEnd();
+        auto valueIt = entry.MemberEnd();
+        if (entry.MemberCount() == 2 && entry.MemberBegin()->name == "Key" && (entry.MemberBegin() + 1)->name == "Value") {
+            keyIt = entry.MemberBegin();
+            valueIt = keyIt + 1;
+        } else {
+            keyIt = entry.FindMember("Key");
+            valueIt = entry.FindMember("Value");
+        }
         if (keyIt == entry.MemberEnd() || valueIt == entry.MemberEnd()) {
             error.Fail("Map entry without Key or Value.");
             return error.At(where);
@@ -286,8 +295,8 @@ void Write(JsonWriter& w, const V& value) {
         w.String(value);
     } else if constexpr (NamedEnum<V>) {
         // A value without a name is written as its number, which reads back.
-        if (HasName(value)) {
-            w.String(NameOf(value));
+        if (const std::string_view name = NameView(value); !name.empty()) {
+            w.String(name);
         } else {
             w.Int(static_cast<int64_t>(value));
         }

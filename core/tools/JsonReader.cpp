@@ -2,6 +2,11 @@
 
 #include <rapidjson/error/en.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 void AppendControl(std::string& out, unsigned char c) {
@@ -17,42 +22,105 @@ void JsonReader::Normalise(std::string_view text, std::string& out) {
     out.clear();
     out.reserve(text.size() + 16);
     bool inString = false;
+    size_t run = 0;  // start of the stretch copied unchanged
     for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (!inString) {
-            if (c == '"') inString = true;
-            // A NUL would end the in-place parse early and hide what follows it.
-            out += c == '\0' ? '#' : c;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '"') {
+            inString = !inString;
             continue;
         }
-        if (c == '"') {
-            inString = false;
-            out += c;
-        } else if (c == '\\' && i + 1 < text.size()) {
-            const char next = text[++i];
-            if (next == 'a') {
-                AppendControl(out, 7);
-            } else if (next == '0') {
-                AppendControl(out, 0);
-            } else {
-                out += c;
-                out += next;
+        if (!inString) {
+            // A NUL would end the in-place parse early and hide what follows it.
+            if (c == 0) {
+                out.append(text, run, i - run);
+                out += '#';
+                run = i + 1;
             }
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            AppendControl(out, static_cast<unsigned char>(c));
-        } else {
-            out += c;
+            continue;
+        }
+        if (c == '\\' && i + 1 < text.size()) {
+            const char next = text[i + 1];
+            if (next == 'a' || next == '0') {
+                out.append(text, run, i - run);
+                AppendControl(out, next == 'a' ? 7 : 0);
+                run = i + 2;
+            }
+            ++i;  // an escaped quote does not end the string
+        } else if (c < 0x20) {
+            out.append(text, run, i - run);
+            AppendControl(out, c);
+            run = i + 1;
         }
     }
+    out.append(text, run, text.size() - run);
 }
+
+namespace {
+
+// Passes the parser's events on to the document, turning number tokens into
+// values here: a token with ".", "e", "E" or a word is a double, any other an
+// integer (a double when it exceeds 64 bits). A double beyond the largest
+// finite value reads as an infinity, as IEEE rounding gives it.
+class NumberHandler {
+public:
+    explicit NumberHandler(rapidjson::Document& doc) : doc_(doc) {}
+
+    bool RawNumber(const char* str, rapidjson::SizeType length, bool) {
+        const std::string_view token(str, length);
+        if (token.find_first_of(".eEIN") == std::string_view::npos) {
+            int64_t i = 0;
+            if (std::from_chars(token.data(), token.data() + token.size(), i).ec == std::errc()) return doc_.Int64(i);
+            uint64_t u = 0;
+            if (std::from_chars(token.data(), token.data() + token.size(), u).ec == std::errc()) return doc_.Uint64(u);
+        }
+        double d = 0;
+        const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), d);
+        if (ec == std::errc::result_out_of_range) {
+            // Past the double's range: the wider type tells overflow from underflow.
+            long double wide = 0;
+            const auto parsed = std::from_chars(token.data(), token.data() + token.size(), wide);
+            if (parsed.ec != std::errc() || parsed.ptr != token.data() + token.size()) return false;
+            d = std::fabs(wide) < 1 ? 0.0 : std::numeric_limits<double>::infinity();
+            if (token.front() == '-') d = -d;
+        } else if (ec != std::errc() || ptr != token.data() + token.size()) {
+            return false;
+        }
+        return doc_.Double(d);
+    }
+
+    bool Null() { return doc_.Null(); }
+    bool Bool(bool b) { return doc_.Bool(b); }
+    bool Int(int i) { return doc_.Int(i); }
+    bool Uint(unsigned u) { return doc_.Uint(u); }
+    bool Int64(int64_t i) { return doc_.Int64(i); }
+    bool Uint64(uint64_t u) { return doc_.Uint64(u); }
+    bool Double(double d) { return doc_.Double(d); }
+    bool String(const char* str, rapidjson::SizeType length, bool copy) { return doc_.String(str, length, copy); }
+    bool StartObject() { return doc_.StartObject(); }
+    bool Key(const char* str, rapidjson::SizeType length, bool copy) { return doc_.Key(str, length, copy); }
+    bool EndObject(rapidjson::SizeType count) { return doc_.EndObject(count); }
+    bool StartArray() { return doc_.StartArray(); }
+    bool EndArray(rapidjson::SizeType count) { return doc_.EndArray(count); }
+
+private:
+    rapidjson::Document& doc_;
+};
+
+}  // namespace
 
 bool JsonReader::Parse(std::string_view text, std::string& buffer, rapidjson::Document& doc, std::string& error) {
     Normalise(text, buffer);
     constexpr unsigned kFlags =
-        rapidjson::kParseInsituFlag | rapidjson::kParseNanAndInfFlag | rapidjson::kParseFullPrecisionFlag;
-    doc.ParseInsitu<kFlags>(buffer.data());
-    if (!doc.HasParseError()) return true;
-    error = std::string(rapidjson::GetParseError_En(doc.GetParseError())) + " Offset: " +
-            std::to_string(doc.GetErrorOffset());
+        rapidjson::kParseInsituFlag | rapidjson::kParseNanAndInfFlag | rapidjson::kParseNumbersAsStringsFlag;
+    rapidjson::Reader reader;
+    rapidjson::InsituStringStream stream(buffer.data());
+    auto generator = [&](rapidjson::Document& target) {
+        NumberHandler handler(target);
+        return !reader.Parse<kFlags>(stream, handler).IsError();
+    };
+    doc.Populate(generator);
+    if (!reader.HasParseError()) return true;
+    error = std::string(rapidjson::GetParseError_En(reader.GetParseErrorCode())) + " Offset: " +
+            std::to_string(reader.GetErrorOffset());
     return false;
 }

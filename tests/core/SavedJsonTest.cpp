@@ -176,8 +176,18 @@ TEST(SavedJson, ReadingTakesEveryFormTheWritersEverProduced) {
              EXPECT_EQ(s.HalloweenCandy, 25.0); EXPECT_TRUE(std::isnan(s.MagicCoinCurrent));
              EXPECT_EQ(s.MagicCoinHistory, -INFINITY); EXPECT_EQ(s.GoldenCoinHistory, 1e-5);
          }},
-        {R"({"MagicArrayNum":3.0,"GameSeason":9.005E+3})",
-         [](const SavedData& s) { EXPECT_EQ(s.MagicArrayNum, 3); EXPECT_EQ(s.GameSeason, 9005); }},
+        {R"({"MagicCoinCurrent":1.79769313486232E+308,"MagicCoinHistory":-1.79769313486232E+308,)"
+         R"("GoldenCoinHistory":4.94065645841247E-324,"HalloweenCandy":1E-400,"BuildingsProduceSum":-0.0})",
+         [](const SavedData& s) {
+             EXPECT_EQ(s.MagicCoinCurrent, INFINITY); EXPECT_EQ(s.MagicCoinHistory, -INFINITY);
+             EXPECT_EQ(s.GoldenCoinHistory, std::numeric_limits<double>::denorm_min());
+             EXPECT_EQ(s.HalloweenCandy, 0.0); EXPECT_TRUE(std::signbit(s.BuildingsProduceSum));
+         }},
+        {R"({"MagicArrayNum":3.0,"GameSeason":9.005E+3,"BuildingsProduceSum":18446744073709551616})",
+         [](const SavedData& s) {
+             EXPECT_EQ(s.MagicArrayNum, 3); EXPECT_EQ(s.GameSeason, 9005);
+             EXPECT_EQ(s.BuildingsProduceSum, 18446744073709551616.0);
+         }},
         {R"({"IsGameState":2,"BuffDatas":[{"Value":{"S":3},"Key":6201}]})",
          [](const SavedData& s) {
              EXPECT_EQ(s.IsGameState, GameState::StopGame);
@@ -282,4 +292,35 @@ TEST(ReplyJson, UndecodableRepliesLogTheirError) {
         EXPECT_EQ(ToolsJson::JsonDecode<RetInfo>(text), std::nullopt) << text;
         EXPECT_TRUE(log.Has(line)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
     }
+}
+
+namespace {
+
+struct FakeStore {
+    wf::OrderedMap<std::string, std::string> values;
+    std::string GetString(const std::string& key) const {
+        const std::string* value = values.Find(key);
+        return value ? *value : "";
+    }
+    void DeleteAll() { values.clear(); }
+};
+
+}  // namespace
+
+TEST(SavedJson, SettingsCopyReadsOrClearsTheStore) {
+    FakeStore store;
+    EXPECT_EQ((ToolsJson::LoadJsonFile2<SavedData>(store)), nullptr);
+
+    store.values.Insert("ts.data", R"({"MagicArrayNum":7})");
+    store.values.Insert("LoginState", "1");
+    auto s = ToolsJson::LoadJsonFile2<SavedData>(store);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->MagicArrayNum, 7);
+    EXPECT_EQ(store.values.size(), 2u);
+
+    store.values.Insert("ts.data", R"({"MagicArrayNum":"7"})");
+    wf::LogCapture log;
+    EXPECT_EQ((ToolsJson::LoadJsonFile2<SavedData>(store)), nullptr);
+    EXPECT_TRUE(log.Contains("Player Data Load Error:"));
+    EXPECT_TRUE(store.values.empty());
 }
