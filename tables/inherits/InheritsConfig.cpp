@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
@@ -80,16 +81,23 @@ const InheritInfo* InheritsConfig::GetInheritInfosByID(int id) const {
 int InheritsConfig::CalcInheritEffect() {
     SavedData* data = Player();
     if (data == nullptr) return 0;
-    int count = 0;
+    std::vector<const InheritInfo*> bought;
     for (const auto& [id, record] : data->InheritDatas) {
         if (record.S != InfoState::B) continue;
         // A record left over from an older catalogue has no row and no effect.
-        const InheritInfo* info = GetInheritInfosByID(id);
-        if (info == nullptr) continue;
-        GameConfig::Instance->SwitchEffectType(id, info->EffectType, 0, info->DataValue);
-        ++count;
+        if (const InheritInfo* info = GetInheritInfosByID(id)) bought.push_back(info);
     }
-    return count;
+    // Form nodes go first: the count of unlocked magic balls (effect 6) must
+    // see the forms this pass unlocks. After a rebirth every ball is locked
+    // again, so in record order a rebirth and a start from a saved state
+    // would build different tables.
+    for (bool forms : {true, false}) {
+        for (const InheritInfo* info : bought) {
+            if ((info->EffectType == EffectType::UnlockMonsterID) != forms) continue;
+            GameConfig::Instance->SwitchEffectType(info->ID, info->EffectType, 0, info->DataValue);
+        }
+    }
+    return static_cast<int>(bought.size());
 }
 
 void InheritsConfig::CheckInheritUlocked() {

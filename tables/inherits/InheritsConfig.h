@@ -24,7 +24,8 @@ public:
     const InheritInfo* GetInheritInfosByID(int id) const;
 
     // Applies every bought node's effect through the hub's effect rule, in the
-    // records' order, and returns how many bought nodes were applied.
+    // records' order with the attacker-form nodes first, and returns how many
+    // bought nodes were applied.
     int CalcInheritEffect();
     // The unlock pass: a locked node whose prerequisites are all bought becomes U.
     void CheckInheritUlocked();
