@@ -1,0 +1,93 @@
+// wrenfell: the game. Opens the window and runs the first scene; with --headless it
+// runs a number of frames of 1/60 s on a manual clock without a window and exits.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Window.h"
+
+namespace {
+
+constexpr const char* kFirstScene = "Boot";
+constexpr wf::Color kBackground{0x1B / 255.0f, 0x10 / 255.0f, 0x30 / 255.0f, 1};
+
+int Usage(const char* problem) {
+    std::fprintf(stderr,
+                 "wrenfell: %s\n"
+                 "usage: wrenfell [--headless] [--frames N] [--assets DIR] [--scene NAME]\n"
+                 "  --headless     run without a window (60 frames unless --frames says otherwise)\n"
+                 "  --frames N     stop after N frames\n"
+                 "  --assets DIR   read assets from DIR instead of the repository's assets/ (also $WF_ASSETS)\n"
+                 "  --scene NAME   start with assets/Scenes/NAME.json instead of \"%s\"\n",
+                 problem, kFirstScene);
+    return 2;
+}
+
+struct Options {
+    bool headless = false;
+    long frames = -1;
+    std::string scene = kFirstScene;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            if (!hasValue) return Usage("--frames needs a number");
+            std::string_view text = argv[++i];
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), options.frames);
+            if (ec != std::errc() || end != text.data() + text.size() || options.frames < 0) {
+                return Usage("--frames needs a whole number of frames");
+            }
+        } else if (arg == "--assets") {
+            if (!hasValue) return Usage("--assets needs a folder");
+            wf::Resources::SetRoot(argv[++i]);
+        } else if (arg == "--scene") {
+            if (!hasValue) return Usage("--scene needs a name");
+            options.scene = argv[++i];
+        } else {
+            return Usage(("unknown option " + std::string(arg)).c_str());
+        }
+    }
+
+    if (options.headless) {
+        wf::HeadlessRunner runner(1.0 / 60.0);
+        wf::Engine& engine = runner.GetEngine();
+        engine.LoadScene(options.scene);
+        if (engine.SceneName() != options.scene) return 1;
+        long frames = options.frames < 0 ? 60 : options.frames;
+        for (long f = 0; f < frames && !engine.QuitRequested() && !wf::Application::QuitRequested(); ++f) runner.Step();
+        return 0;
+    }
+
+    wf::Window window;
+    if (!window.Open("Wrenfell " + wf::Application::Version(), 405, 720)) return 1;
+    wf::Engine engine;
+    engine.AddHook(wf::FramePhase::Input, [&] { window.PumpEvents(engine); });
+    engine.AddHook(wf::FramePhase::Render, [&] {
+        window.Clear(kBackground);
+        window.Present();
+    });
+    if (options.frames >= 0) {
+        engine.AddHook(wf::FramePhase::PostUpdate, [&] {
+            if (wf::Time::FrameCount() >= options.frames) engine.Quit();
+        });
+    }
+    engine.LoadScene(options.scene);
+    if (engine.SceneName() != options.scene) return 1;
+    engine.Run();
+    return 0;
+}
