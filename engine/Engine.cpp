@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/http/HttpClient.h"
 
 #include <algorithm>
 
@@ -42,6 +43,8 @@ Engine::Engine(std::unique_ptr<Clock> clock) : clock_(clock ? std::move(clock) :
     Time::Reset(clock_.get());
     Application::ClearQuit();
     g_current = this;
+    // Replies of the shared HTTP client are delivered on the main thread, once per frame.
+    AddHook(FramePhase::PreUpdate, [] { HttpClient::PollShared(); });
 }
 
 Engine::~Engine() {
@@ -131,6 +134,10 @@ void Engine::FixRefs(GameObject& clone, RefFixer& fixer) {
 }
 
 GameObject* Engine::Instantiate(const Template& source, GameObject* parent) { return Instantiate(source.Root(), parent); }
+
+GameObject* Engine::Instantiate(const std::shared_ptr<const Template>& source, GameObject* parent) {
+    return source ? Instantiate(source->Root(), parent) : nullptr;
+}
 
 GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) {
     if (parent && parent->engine_ != this) {

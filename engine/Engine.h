@@ -53,6 +53,8 @@ public:
     // root). The whole clone exists before anything in it wakes; Start runs in the next start phase.
     GameObject* Instantiate(const Template& source, GameObject* parent = nullptr);
     GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // For `Instantiate(Resources::LoadTemplate("UIPrefabs/Row"), list)`: nullptr for a null template.
+    GameObject* Instantiate(const std::shared_ptr<const Template>& source, GameObject* parent = nullptr);
     // Follows `path` from the roots ("Canvas/Bar", leading '/' optional); inactive objects count.
     GameObject* Find(const ObjectPath& path) const;
     size_t RootCount() const { return roots_.size(); }
@@ -176,7 +178,13 @@ private:
     bool quitRequested_ = false;
 };
 
-// Shortcuts to Engine::Current() for game code.
+// Shortcuts for game code: Find among the current engine's roots; Destroy through the object's engine.
 inline GameObject* Find(const ObjectPath& path) { return Engine::Current() ? Engine::Current()->Find(path) : nullptr; }
+inline void Destroy(GameObject* object, float delaySeconds = 0) {
+    if (object && object->GetEngine()) object->GetEngine()->Destroy(object, delaySeconds);
+}
+inline void Destroy(Component* component, float delaySeconds = 0) {
+    if (component && component->GetEngine()) component->GetEngine()->Destroy(component, delaySeconds);
+}
 
 }  // namespace wf

@@ -1,3 +1,256 @@
 #include "tables/buffs/BuffsConfig.h"
 
-void BuffsConfig::Init() {}
+#include "core/loop/UserControl.h"
+#include "core/state/SavedData.h"
+#include "core/tools/ToolsManager.h"
+#include "engine/Log.h"
+#include "tables/GameConfig.h"
+#include "tables/buffs/BuffRow.h"
+#include "tables/buffs/BuffNumberText.h"
+
+std::function<void(int)> BuffsConfig::m_AddBuffsHook;
+
+namespace {
+
+constexpr std::string_view kLabelDesc = "额外x{0}倍产出`額外x{0}倍產出`Extra X{0} times output";
+constexpr std::string_view kLabelColor = "148,185,0,255";
+// The Traditional variants of 1-14 repeat the colour word; 15-16 repeat other labels.
+constexpr std::string_view kLabelNames[] = {
+    "阶层：白色`階層：白色白色`Class: White",
+    "阶层：粉色`階層：粉色粉色`Class: Pink",
+    "阶层：玫红色`階層：玫紅色玫紅色`Class: Rose red",
+    "阶层：紫色`階層：紫色紫色`Class: Purple",
+    "阶层：褐色`階層：褐色褐色`Class: Brown",
+    "阶层：红色`階層：紅色紅色`Class: Red",
+    "阶层：橙色`階層：橙色橙色`Class: Orange",
+    "阶层：黄色`階層：黃色黃色`Class: Yellow",
+    "阶层：青绿色`階層：青綠色青綠色`Class: turquoise",
+    "阶层：绿色`階層：綠色綠色`Class: Green",
+    "阶层：湖蓝色`階層：湖藍色湖藍色`Class: Lake Blue",
+    "阶层：蓝色`階層：藍色藍色`Class: Blue",
+    "阶层：深蓝色`階層：深藍色深藍色`Class: Dark Blue",
+    "阶层：黑色`階層：黑色黑色`Class: Black",
+    "阶层：魅惑`階層：魅惑`Class: Black",
+    "阶层：妖精`階層：魅惑`Class: Black",
+    "阶层：召唤",
+    "阶层：恶灵",
+    "阶层：嗜血",
+};
+
+// A group of rows with one condition is named by that condition; a row with
+// more conditions is a group of its own.
+std::string GroupKey(int id, UnlockType type1, UnlockType type2, UnlockType type3) {
+    if (type2 == UnlockType::Empty && type3 == UnlockType::Empty) return NameOf(type1);
+    return NameOf(type1) + "_" + NameOf(type2) + "_" + NameOf(type3) + "_" + std::to_string(id);
+}
+
+// One effect slot or unlock condition: its kind and two number texts.
+template <typename Kind>
+void FillSlot(Kind& kind, double& first, double& second, Kind kindValue, std::string_view firstText,
+              std::string_view secondText) {
+    kind = kindValue;
+    first = ParseBuffNumber(firstText);
+    second = ParseBuffNumber(secondText);
+}
+
+bool ConditionHolds(const BuffUnlockTest& test, int id, UnlockType type, double primaryID, double primaryVal) {
+    return type == UnlockType::Empty || test(id, type, primaryID, primaryVal);
+}
+
+}  // namespace
+
+void BuffPriceInputs::ReadPlayer(const SavedData& data) {
+    const auto bought = [&](int node) {
+        const InheritData* record = data.InheritDatas.Find(node);
+        return record != nullptr && record->S == InfoState::B;
+    };
+    Inherit7131 = bought(7131);
+    Inherit7097 = bought(7097);
+    const BuildingData* building = data.BuildingDatas.Find(1001);
+    Level1001 = building != nullptr ? building->L : 0;
+}
+
+void BuffsConfig::Init() {
+    int stratum = 1;
+    for (std::string_view name : kLabelNames) {
+        InitHierarchyLabelInfos(stratum++, name, kLabelDesc, kLabelColor);
+    }
+    for (auto rows : {BuffRowsBuildings(), BuffRowsMilestones(), BuffRowsChainsEvents(), BuffRowsLate()}) {
+        for (const BuffRow& r : rows) {
+            InitBuffs(r.id, r.type, r.name, r.effectType, r.targetID, r.targetVal, r.effectType2, r.targetID2,
+                      r.targetVal2, r.effectType3, r.targetID3, r.targetVal3, r.buffUnlockType, r.primaryID,
+                      r.primaryVal, r.buffUnlockType2, r.primaryID2, r.primaryVal2, r.buffUnlockType3,
+                      r.primaryID3, r.primaryVal3, r.desc, r.buyCoin, r.stratum, r.group);
+        }
+    }
+}
+
+void BuffsConfig::InitHierarchyLabelInfos(int stratum, std::string_view name, std::string_view desc,
+                                          std::string_view color) {
+    HierarchyLabelInfo info;
+    info.InitName(name);
+    info.InitDesc(desc);
+    for (const std::string& part : ToolsManager::Split(color, ',')) {
+        if (info.Color.size() == 4) break;
+        info.Color.push_back(static_cast<float>(ParseBuffNumber(part)));
+    }
+    m_HierarchyLabelInfos.Insert(stratum, std::move(info));
+}
+
+bool BuffsConfig::InitBuffs(int id, BuffType type, std::string_view name, EffectType effectType,
+                            std::string_view targetID, std::string_view targetVal, EffectType effectType2,
+                            std::string_view targetID2, std::string_view targetVal2, EffectType effectType3,
+                            std::string_view targetID3, std::string_view targetVal3, UnlockType buffUnlockType,
+                            std::string_view primaryID, std::string_view primaryVal, UnlockType buffUnlockType2,
+                            std::string_view primaryID2, std::string_view primaryVal2,
+                            UnlockType buffUnlockType3, std::string_view primaryID3,
+                            std::string_view primaryVal3, std::string_view desc, std::string_view buyCoin,
+                            int stratum, int group) {
+    // A repeated id would leave one of the two rows unreachable and the other
+    // in a second group; refuse it loudly and go on with the rest.
+    if (m_BuffsByKey.Contains(id)) {
+        wf::Log::Error("m_BuffsByKey:" + std::to_string(id) + " filed twice");
+        ++m_FilingErrors;
+        return false;
+    }
+    BuffInfo info;
+    info.ID = id;
+    info.Type = type;
+    info.InitName(name);
+    info.BuyCoin = ParseBuffNumber(buyCoin);
+    info.Icon = "Art/Buffs/" + std::to_string(id);
+    info.InitDesc(desc);
+    info.stratum = stratum;
+    info.group = group;
+    FillSlot(info.EffectType, info.targetID, info.targetVal, effectType, targetID, targetVal);
+    FillSlot(info.EffectType2, info.targetID2, info.targetVal2, effectType2, targetID2, targetVal2);
+    FillSlot(info.EffectType3, info.targetID3, info.targetVal3, effectType3, targetID3, targetVal3);
+    FillSlot(info.buffUnlockType, info.primaryID, info.primaryVal, buffUnlockType, primaryID, primaryVal);
+    FillSlot(info.buffUnlockType2, info.primaryID2, info.primaryVal2, buffUnlockType2, primaryID2, primaryVal2);
+    FillSlot(info.buffUnlockType3, info.primaryID3, info.primaryVal3, buffUnlockType3, primaryID3, primaryVal3);
+    ++m_Count;
+    std::string key = GroupKey(id, buffUnlockType, buffUnlockType2, buffUnlockType3);
+    m_BuffsByKey.Insert(id, key);
+    m_Buffs[key].Insert(id, std::move(info));
+    return true;
+}
+
+const BuffInfo* BuffsConfig::GetBuffInfosByID(int id) const {
+    const std::string* key = m_BuffsByKey.Find(id);
+    const auto* group = key != nullptr ? m_Buffs.Find(*key) : nullptr;
+    const BuffInfo* info = group != nullptr ? group->Find(id) : nullptr;
+    if (info == nullptr) wf::Log::Error("m_BuffInfos:" + std::to_string(id));
+    return info;
+}
+
+const BuffInfo* BuffsConfig::GetBuffsByIdx(int idx) const {
+    if (idx < 0 || static_cast<size_t>(idx) >= m_BuffsByKey.size()) {
+        wf::Log::Error("idx:" + std::to_string(idx));
+        return nullptr;
+    }
+    return GetBuffInfosByID(m_BuffsByKey.KeyAt(static_cast<size_t>(idx)));
+}
+
+namespace {
+
+SavedData* CurrentPlayer() {
+    return UserControl::Instance != nullptr ? UserControl::Instance->m_SData.get() : nullptr;
+}
+
+}  // namespace
+
+int32_t BuffsConfig::CheckBuffUnlock() const {
+    SavedData* player = CurrentPlayer();
+    GameConfig* hub = GameConfig::Instance;
+    if (player == nullptr || hub == nullptr) return 0;
+    return CheckBuffUnlock(player->BuffDatas, [hub](int id, UnlockType type, double primary1, double primary2) {
+        return hub->SwitchUnlockType(id, type, primary1, primary2);
+    });
+}
+
+bool BuffsConfig::CalcBuffEffect(int buffID) const {
+    SavedData* player = CurrentPlayer();
+    GameConfig* hub = GameConfig::Instance;
+    if (player == nullptr || hub == nullptr) return false;
+    return CalcBuffEffect(buffID, player->BuffDatas, [hub](int id, EffectType type, int targetID, double targetVal) {
+        return hub->SwitchEffectType(id, type, targetID, targetVal);
+    });
+}
+
+int32_t BuffsConfig::CheckBuffUnlock(wf::OrderedMap<int, BuffData>& records,
+                                     const BuffUnlockTest& switchUnlockType) const {
+    static const std::string kEventsOnly = NameOf(UnlockType::UnlockedFunction);
+    int32_t count = 0;
+    for (const auto& [key, group] : m_Buffs) {
+        // Event items are unlocked by their events, never by the pass.
+        if (key == kEventsOnly) continue;
+        for (const auto& [id, info] : group) {
+            BuffData* record = records.Find(id);
+            if (record == nullptr || record->S != InfoState::N) continue;
+            const bool unlocked =
+                ConditionHolds(switchUnlockType, id, info.buffUnlockType, info.primaryID, info.primaryVal) &&
+                ConditionHolds(switchUnlockType, id, info.buffUnlockType2, info.primaryID2, info.primaryVal2) &&
+                ConditionHolds(switchUnlockType, id, info.buffUnlockType3, info.primaryID3, info.primaryVal3);
+            // The first locked row that fails holds back the rest of its group.
+            if (!unlocked) break;
+            record->SetState(id, InfoState::U);
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool BuffsConfig::CalcBuffEffect(int buffID, const wf::OrderedMap<int, BuffData>& records,
+                                 const BuffEffectApply& switchEffectType) const {
+    const BuffData* record = records.Find(buffID);
+    if (record == nullptr) {
+        wf::Log::Error("buffID:" + std::to_string(buffID));
+        return false;
+    }
+    if (record->S != InfoState::B) return false;
+    const BuffInfo* info = GetBuffInfosByID(buffID);
+    if (info == nullptr) return false;
+    // All three slots are applied even when one reports false.
+    const bool r1 = switchEffectType(info->ID, info->EffectType, static_cast<int>(info->targetID), info->targetVal);
+    const bool r2 = switchEffectType(info->ID, info->EffectType2, static_cast<int>(info->targetID2), info->targetVal2);
+    const bool r3 = switchEffectType(info->ID, info->EffectType3, static_cast<int>(info->targetID3), info->targetVal3);
+    return r1 && r2 && r3;
+}
+
+double BuffsConfig::GetBuyCoin(int id, const BuffPriceInputs& inputs) const {
+    const BuffInfo* info = GetBuffInfosByID(id);
+    if (info == nullptr) {
+        wf::Log::Error("not id:" + std::to_string(id));
+        return 0;
+    }
+    // The national-day gummies cost a number of opponents' gold.
+    switch (id) {
+        case 70401: return inputs.BossCoins * 20;
+        case 70402: return inputs.BossCoins * 40;
+        case 70403: return inputs.BossCoins * 80;
+        case 70404: return inputs.BossCoins * 200;
+        case 70405: return inputs.BossCoins * 600;
+        default: break;
+    }
+    double p = info->BuyCoin * inputs.BuffTotalPricePro;
+    double f = 1;
+    if (inputs.Inherit7131) f = 1 - 0.01 * static_cast<double>(inputs.Level1001 / 100);
+    p = p * f;
+    switch (info->Type) {
+        case BuffType::Ordinary: return p;
+        case BuffType::Biscuit: return inputs.Inherit7097 ? p * 0.2 : p;
+        case BuffType::Candle: return p * inputs.CandlePricePro;
+        case BuffType::Coordination:
+        case BuffType::Special: return p * inputs.CoordinationTotalPricePro;
+    }
+    return p;
+}
+
+const HierarchyLabelInfo* BuffsConfig::GetHierarchyLabelInfos(const BuffInfo& info, double hierarchyLabel,
+                                                              double hierarchyLabelBuilding) const {
+    if (info.stratum == 0 || info.group < 1 || info.group > 20) return nullptr;
+    if (hierarchyLabel < info.stratum || hierarchyLabelBuilding < info.group) return nullptr;
+    const HierarchyLabelInfo* label = m_HierarchyLabelInfos.Find(info.stratum);
+    if (label == nullptr) wf::Log::Error("stratum:" + std::to_string(info.stratum));
+    return label;
+}

@@ -50,6 +50,9 @@ TEST(Resources, LoadByPathWithoutExtensionWithCacheAndLoaderHook) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Root().Name(), "Panel (Shop)");
     EXPECT_EQ(Resources::LoadTemplate("templates/Panel"), panel);  // cached
+    HeadlessRunner runner;
+    EXPECT_NE(runner.GetEngine().Instantiate(panel), nullptr);
+    EXPECT_EQ(runner.GetEngine().Instantiate(Resources::LoadTemplate("templates/Nothing")), nullptr);
     auto text = Resources::LoadText("resources/Notes & Tips (v2)");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(*text, "plain text\n");

@@ -1,0 +1,76 @@
+// Recipe catalogue: the start-up fill and the unlock pass that runs every
+// other game second (target: under 20 us per pass).
+#include <benchmark/benchmark.h>
+
+#include "engine/Log.h"
+#include "tables/GameConfig.h"
+
+namespace {
+
+// A condition rule as cheap as the hub's: reads a few player numbers.
+bool Holds(int, UnlockType type, double, double primaryVal) {
+    switch (type) {
+        case UnlockType::BuildingTotalGetCoin: return 1e40 >= primaryVal;
+        case UnlockType::BuyInheritID: return true;
+        default: return 300 >= primaryVal;
+    }
+}
+
+struct Catalogue {
+    Catalogue() {
+        GameConfig::Instance = &config;
+        config.m_BuffsConfig.Init();
+    }
+    GameConfig config;
+};
+
+Catalogue& Shared() {
+    static Catalogue catalogue;
+    return catalogue;
+}
+
+wf::OrderedMap<int, BuffData> NewRecords() {
+    wf::OrderedMap<int, BuffData> records;
+    for (const auto& [key, group] : Shared().config.m_BuffsConfig.GetBuffInfos()) {
+        for (const auto& [id, info] : group) records.Insert(id, BuffData{});
+    }
+    return records;
+}
+
+void BM_BuffsConfigInit(benchmark::State& state) {
+    wf::Log::SetEnabled(false);
+    for (auto _ : state) {
+        BuffsConfig config;
+        config.Init();
+        benchmark::DoNotOptimize(config.GetCount());
+    }
+}
+BENCHMARK(BM_BuffsConfigInit)->Unit(benchmark::kMillisecond);
+
+// A new player: every group stops at its first locked row (after the first pass).
+void BM_CheckBuffUnlockNew(benchmark::State& state) {
+    const BuffsConfig& buffs = Shared().config.m_BuffsConfig;
+    auto records = NewRecords();
+    const auto never = [](int, UnlockType, double, double) { return false; };
+    for (auto _ : state) benchmark::DoNotOptimize(buffs.CheckBuffUnlock(records, never));
+}
+BENCHMARK(BM_CheckBuffUnlockNew)->Unit(benchmark::kMicrosecond);
+
+// A late-game player: almost every row bought, the pass walks nearly all of them.
+void BM_CheckBuffUnlockLate(benchmark::State& state) {
+    const BuffsConfig& buffs = Shared().config.m_BuffsConfig;
+    auto records = NewRecords();
+    for (auto& [id, record] : records) record.S = InfoState::B;
+    for (const auto& [key, group] : buffs.GetBuffInfos()) {
+        records.Find(group.KeyAt(group.size() - 1))->S = InfoState::N;
+    }
+    const auto holds = [](int id, UnlockType type, double p1, double p2) {
+        return id % 7 != 0 && Holds(id, type, p1, p2);
+    };
+    // Rows that would pass become U once; from then on each pass finds no more.
+    buffs.CheckBuffUnlock(records, holds);
+    for (auto _ : state) benchmark::DoNotOptimize(buffs.CheckBuffUnlock(records, holds));
+}
+BENCHMARK(BM_CheckBuffUnlockLate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
