@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "core/state/InheritsCalls.h"
 #include "engine/EventBus.h"
 #include "engine/Log.h"
 #include "tests/core/SpineFixture.h"
@@ -93,11 +92,9 @@ TEST_F(EffectTableTest, CalcOnAPlayerWithNothingBought) {
 TEST_F(EffectTableTest, CalcStartsTheMinerAtItsNodeLevelOnlyFromZero) {
     SavedData& data = NewPlayer();
     control_->InitEffectDataValue();
-    // Node 7123 sets MinerInitLevel to 5; an empty rebirth tree sets nothing.
-    int nodes = 0;
-    InheritsCalls::ForEachInheritID(hub_->m_InheritsConfig, [&](int) { ++nodes; });
-    data.InheritDatas.Insert(7123, InheritData{InfoState::B});
-    const int start = nodes > 0 ? 5 : 0;
+    // Node 7123 sets MinerInitLevel to 5 once the hub's effect rule writes set-kind effects.
+    data.InheritDatas.at(7123).S = InfoState::B;
+    const int start = hub_->SwitchEffectType(0, EffectType::MinerInitLevel, 0, 0) ? 5 : 0;
     struct Case {
         int level;
         int expected;
@@ -156,14 +153,15 @@ TEST_F(EffectTableTest, RecordQueries) {
     EXPECT_EQ(control_->GetAchievementDatasByType(UnlockType::UnlockedFunction), nullptr);
     EXPECT_TRUE(log.Has("type:UnlockedFunction"));
 
-    data.InheritDatas.Insert(7001, InheritData{InfoState::B});
-    data.InheritDatas.Insert(7002, InheritData{InfoState::U});
+    for (auto& [id, node] : data.InheritDatas) node.S = InfoState::N;
+    data.InheritDatas.at(7001).S = InfoState::B;
+    data.InheritDatas.at(7002).S = InfoState::U;
     EXPECT_EQ(control_->GetInheritDatasUlockCount(), 1);
     EXPECT_TRUE(control_->CheckInheritBuy(7001));
     EXPECT_FALSE(control_->CheckInheritBuy(7002));
-    EXPECT_FALSE(control_->CheckInheritBuy(7003));
-    EXPECT_EQ(control_->GetInheritDatasByID(7003), nullptr);
-    EXPECT_TRUE(log.Has("InheritDatas:7003"));
+    EXPECT_FALSE(control_->CheckInheritBuy(9999));
+    EXPECT_EQ(control_->GetInheritDatasByID(9999), nullptr);
+    EXPECT_TRUE(log.Has("InheritDatas:9999"));
 
     EXPECT_EQ(control_->GetMonsterDataByID(2000)->S, InfoState::U);
     EXPECT_EQ(control_->GetMonsterDataByID(1), nullptr);

@@ -4,9 +4,9 @@
 // festival family registers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
-#include "core/state/InheritsCalls.h"
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
 #include "engine/Application.h"
@@ -16,12 +16,6 @@
 using SavedDataCataloguesTest = SpineFixture;
 
 namespace {
-int NodeRows(const GameConfig& hub) {
-    int nodes = 0;
-    InheritsCalls::ForEachInheritID(hub.m_InheritsConfig, [&](int) { ++nodes; });
-    return nodes;
-}
-
 template <typename Map>
 std::vector<typename Map::value_type::first_type> Keys(const Map& map) {
     std::vector<typename Map::value_type::first_type> keys;
@@ -77,9 +71,13 @@ TEST_F(SavedDataCataloguesTest, ANewPlayer) {
         EXPECT_EQ(chest, expected) << slot;
     }
 
-    EXPECT_EQ(static_cast<int>(data.InheritDatas.size()), NodeRows(*hub_));
-    if (const InheritData* root = data.InheritDatas.Find(7001)) {
-        EXPECT_EQ(root->S, InfoState::U);
+    EXPECT_EQ(Keys(data.InheritDatas), Keys(hub_->m_InheritsConfig.GetInheritInfos()));
+    EXPECT_EQ(data.InheritDatas.size(), 304u);
+    EXPECT_EQ(data.InheritDatas.at(7001).S, InfoState::U);
+    // Nothing is bought yet: only nodes without a prerequisite are unlocked.
+    for (const auto& [id, info] : hub_->m_InheritsConfig.GetInheritInfos()) {
+        const bool free = std::all_of(info.NeedID.begin(), info.NeedID.end(), [](int need) { return need == 0; });
+        EXPECT_EQ(data.InheritDatas.at(id).S, free ? InfoState::U : InfoState::N) << id;
     }
     EXPECT_EQ(data.IsGameState, GameState::Empty);
 }

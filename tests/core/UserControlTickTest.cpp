@@ -8,6 +8,8 @@
 
 #include "engine/Log.h"
 #include "minigames/SmallGameManager.h"
+#include "panels/ButtonBarView.h"
+#include "panels/UIControl.h"
 #include "tests/core/SpineFixture.h"
 
 using TickTest = SpineFixture;
@@ -85,10 +87,10 @@ TEST_F(TickTest, PlayTimersCountOnlyInStartGame) {
 // Odd ticks run the achievement pass only, even ticks the recipe pass only;
 // only a new achievement restarts production.
 TEST_F(TickTest, OddTicksCheckAchievementsEvenTicksRecipes) {
+    wf::GameObject* registry = runner_->GetEngine().CreateObject("UIControl");
+    runner_->GetEngine().CreateObject("ButtonBarView", registry)->AddComponent<ButtonBarView>();
+    registry->AddComponent<UIControl>();
     SavedData& data = ReadyPlayer(GameState::StartGame);
-    // Far past every gold and level threshold.
-    data.Coins.Insert(CoinType::GoldenCoinSum, 1e300);
-    for (auto& [id, building] : data.BuildingDatas) building.L = 100000;
     auto achievements = [&] { return control_->GetAchievementDatasUlockCount(); };
     auto recipes = [&] {
         int n = 0;
@@ -96,6 +98,9 @@ TEST_F(TickTest, OddTicksCheckAchievementsEvenTicksRecipes) {
         return n;
     };
     Ticks(6);
+    // Far past every gold and level threshold, after both passes have run.
+    data.Coins.Insert(CoinType::GoldenCoinSum, 1e300);
+    for (auto& [id, building] : data.BuildingDatas) building.L = 100000;
     const int a6 = achievements(), r6 = recipes();
 
     wf::LogCapture log7;
