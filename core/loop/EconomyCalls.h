@@ -1,11 +1,10 @@
 // EconomyCalls: the purchases' calls into neighbours that are written
-// separately (the account operations, the opponents' gold, the rebirth tree's
-// rows, the recipe price on the player's state). While a neighbour lacks the
+// separately (the account operations, the opponents' gold, the recipe price
+// on the player's state). While a neighbour lacks the
 // operation, the call answers "nothing" (no request, no gold, no row) with a
 // warning line; once they all exist these become direct calls.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,19 +48,6 @@ double GetBossCoins(Monsters& monsters, int bossIdx, bool flag) {
     } else {
         Missing("MonstersConfig::GetBossCoins");
         return 0;
-    }
-}
-
-// The price of a rebirth node in magic coins; nothing without its row.
-template <typename Inherits>
-std::optional<double> GetInheritBuyCoin(Inherits& inherits, int id) {
-    if constexpr (requires { inherits.GetInheritInfosByID(id)->BuyCoin; }) {
-        const auto* info = inherits.GetInheritInfosByID(id);
-        if (info == nullptr) return std::nullopt;
-        return info->BuyCoin;
-    } else {
-        Missing("InheritsConfig::GetInheritInfosByID");
-        return std::nullopt;
     }
 }
 

@@ -3,13 +3,11 @@
 // keep the balances, the round's magic coins, the festival counters, the
 // currency bar and the "GoldenCoinChange" event in step.
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "core/loop/EconomyCalls.h"
 #include "core/loop/PurchaseRules.h"
 #include "core/loop/UserControl.h"
-#include "core/state/InheritsCalls.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/EventBus.h"
 #include "engine/Log.h"
@@ -126,15 +124,15 @@ bool UserControl::BuyInherit(int inheritID) {
         wf::Log::Error("inheritID:" + std::to_string(inheritID) + ",state:" + NameOf(record->S));
         return false;
     }
-    // A record without its catalogue row has no price: refused, never read.
-    const std::optional<double> price = EconomyCalls::GetInheritBuyCoin(Config().m_InheritsConfig, inheritID);
-    if (!price) return false;
-    if (!m_SData->DelMagicCoinCurrent(*price)) {
-        wf::Log::Error("inheritID:" + std::to_string(inheritID) + ",buyCoin:" + Num(*price));
+    // A record without its catalogue row has no price: refused (the lookup logs).
+    const InheritInfo* info = Config().m_InheritsConfig.GetInheritInfosByID(inheritID);
+    if (info == nullptr) return false;
+    if (!m_SData->DelMagicCoinCurrent(info->BuyCoin)) {
+        wf::Log::Error("inheritID:" + std::to_string(inheritID) + ",buyCoin:" + Num(info->BuyCoin));
         return false;
     }
     record->S = InfoState::B;
-    InheritsCalls::CheckInheritUlocked(Config().m_InheritsConfig);
+    Config().m_InheritsConfig.CheckInheritUlocked();
     return true;
 }
 

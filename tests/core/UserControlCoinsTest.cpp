@@ -185,6 +185,33 @@ TEST_F(UserControlCoinsTest, RecipesAndTheirGrants) {
     EXPECT_TRUE(log.Has("buffID:1"));
 }
 
+TEST_F(UserControlCoinsTest, RebirthNodesWithMagicCoins) {
+    const double price = config_.m_InheritsConfig.GetInheritInfosByID(7001)->BuyCoin;
+    Player().InheritDatas[7001].S = InfoState::U;
+    Player().InheritDatas[7002].S = InfoState::N;
+    Player().MagicCoinCurrent = price - 1;
+    wf::LogCapture log;
+    EXPECT_FALSE(control_->BuyInherit(7001));
+    EXPECT_TRUE(log.Has("inheritID:7001,buyCoin:" + ToolsManager::NumberText(price)));
+    EXPECT_EQ(Player().InheritDatas[7001].S, InfoState::U);
+    Player().MagicCoinCurrent = price;
+    const auto unlocked = [&] {
+        int n = 0;
+        for (const auto& [id, record] : Player().InheritDatas) n += record.S == InfoState::U;
+        return n;
+    };
+    const int before = unlocked();
+    EXPECT_TRUE(control_->BuyInherit(7001));
+    // The root's children open up.
+    EXPECT_GT(unlocked(), before - 1);
+    EXPECT_EQ(Player().InheritDatas[7001].S, InfoState::B);
+    EXPECT_EQ(Player().MagicCoinCurrent, 0);
+    EXPECT_FALSE(control_->BuyInherit(7001));
+    EXPECT_TRUE(log.Has("inheritID:7001,state:B"));
+    EXPECT_FALSE(control_->BuyInherit(1));
+    EXPECT_TRUE(log.Has("inheritID:1"));
+}
+
 TEST_F(UserControlCoinsTest, QualityCapAndRequest) {
     Player().BuildingStatisticsDatas[1005].Q = 10;
     Own(7193);
