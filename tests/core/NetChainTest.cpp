@@ -133,6 +133,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "ret:True,{\"ret\":\"error_x\"", true}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
+TEST_F(NetChain, TheLetterShowsItsCodeAndItsButtonsAct) {
+    fake_->SetUnscripted(FakeReply::Fail("Couldn't connect to server"));
+    Open();
+    Step(3);
+    ASSERT_TRUE(screen_->IsLetterShown());
+    EXPECT_EQ(screen_->ErrorCode(), "1");
+    StartGameControl::Texts texts = screen_->LetterTexts();
+    EXPECT_EQ(texts.title, "错误提示");
+    EXPECT_EQ(texts.message, config_->m_TextConfig.GetText(TextType::Config62));
+    EXPECT_EQ(texts.del, "删除存档");
+    screen_->ShowLetter(2);  // a second letter replaces the code
+    EXPECT_TRUE(screen_->IsLetterShown());
+    EXPECT_EQ(screen_->ErrorCode(), "2");
+    EXPECT_EQ(screen_->LetterTexts().message, "");
+
+    // No community link configured: nothing opens, a warning says so.
+    screen_->ButtonPlay1();
+    EXPECT_TRUE(log_.Contains("the community link cannot be opened"));
+    // Deleting with the server out of reach: no quit, the settings stay, the letter stays.
+    screen_->ButtonPlay2();
+    EXPECT_EQ(Sent("/api/UserData.php", "clearuser"), 1u);
+    Step(2);
+    EXPECT_FALSE(wf::Application::QuitRequested());
+    EXPECT_TRUE(settings_.Store().HasKey("TQGUID"));
+    EXPECT_TRUE(screen_->IsLetterShown());
+    screen_->ButtonPlay();
+    EXPECT_TRUE(wf::Application::QuitRequested());
+}
+
 TEST_F(NetChain, ARefusedAccountReplyStillMovesTheClock) {
     fake_->Reply(std::string(kBase) + "/api/GetPlayerData.php", FakeReply::Ok(Download("")));
     fake_->Reply(std::string(kBase) + "/api/UserData.php?o=getinfo",
