@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/loop/UserControl.h"
-#include "core/state/InheritsCalls.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/EventBus.h"
 #include "engine/Log.h"
@@ -122,7 +121,7 @@ void UserControl::Calc() {
     hub->m_BuildingsConfig.ClearPro();
     // The nodes come first: the recipes' label rule reads the node effects 32
     // and 33, and the miner's starting level below is a node effect.
-    InheritsCalls::CalcInheritEffect(hub->m_InheritsConfig);
+    hub->m_InheritsConfig.CalcInheritEffect();
 
     if (m_SData) {
         BuildingData* miner = m_SData->BuildingDatas.Find(1001);

@@ -5,7 +5,6 @@
 // of the records (and of the saved text).
 #include "core/loop/UserControl.h"
 #include "core/net/LoginControl.h"
-#include "core/state/InheritsCalls.h"
 #include "core/state/SavedData.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/Application.h"
@@ -63,9 +62,9 @@ void SavedData::Init() {
         for (const auto& [id, info] : hub->m_BuildingsConfig.GetBuildingInfos()) {
             BuildingStatisticsDatas.Insert(id, BuildingStatisticsData{});
         }
-        InheritsCalls::ForEachInheritID(hub->m_InheritsConfig, [&](int id) {
+        for (const auto& [id, info] : hub->m_InheritsConfig.GetInheritInfos()) {
             InheritDatas.Insert(id, InheritData{id == kRootNode ? InfoState::U : InfoState::N});
-        });
+        }
         for (int idx = 0; idx < hub->ChallengeMaxBoss; ++idx) ChallengeBossDatas.Insert(idx, ChallengeBossData{});
     }
     Reset();
@@ -120,8 +119,8 @@ void SavedData::CheckData() {
     }
     GameConfig* hub = Hub();
     if (hub) {
-        InheritsCalls::ForEachInheritID(hub->m_InheritsConfig, [&](int id) { InheritDatas.TryAdd(id, InheritData{}); });
-        InheritsCalls::CheckInheritUlocked(hub->m_InheritsConfig);
+        for (const auto& [id, info] : hub->m_InheritsConfig.GetInheritInfos()) InheritDatas.TryAdd(id, InheritData{});
+        hub->m_InheritsConfig.CheckInheritUlocked();
         ForEachAchievement(*hub, [&](UnlockType kind, int id) { AchievementDatas[kind].TryAdd(id, AchievementData{}); });
 
         // A text saved before a catalogue grew, or lacking a whole map, gains
