@@ -78,6 +78,7 @@ const char* GiftErrorText(const std::string& ret) {
 }  // namespace
 
 void UserControl::GetPlayerData() {
+    wf::Log::Info("GetPlayerData");
     SendGet(GetUrl(AppInfo::GET_PLAYER_DATA_URL(), "0"), &UserControl::CallGetPlayerData, 0);
 }
 
@@ -206,6 +207,7 @@ void UserControl::CallGetSubmitCheckUrl(bool ret, const std::string& str, int /*
 }
 
 void UserControl::DelGameData() {
+    wf::Log::Info("DelGameData");
     SendGet(GetUrl(AppInfo::CLEAR_USER_URL(), "0"), &UserControl::CallDelGameData, 0);
 }
 
@@ -227,6 +229,7 @@ void UserControl::CallDelGameData(bool ret, const std::string& str, int /*value*
 }
 
 void UserControl::SetPlayerData(const std::string& data, ExitGameType exitGameType) {
+    wf::Log::Info("SetPlayerData:" + NameOf(exitGameType) + "," + std::to_string(data.size()));
     StartRoutine(Upload(GetUrl(AppInfo::SET_PLAYER_DATA_URL(), "0"), data, exitGameType));
 }
 

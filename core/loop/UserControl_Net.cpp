@@ -126,6 +126,7 @@ void UserControl::SendGet(const std::string& url, void (UserControl::*handler)(b
 }
 
 void UserControl::GetTimestamp() {
+    wf::Log::Info("GetTimestamp");
     SendGet(RequestUrl::Fill(AppInfo::SERVER_TIMESTAMP_URL(), {wf::Application::Version()}),
             &UserControl::CallGetTimestamp, 0);
 }
