@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/RectMath.h"
+
 namespace wf {
 
-namespace {
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-}  // namespace
 
 void NullRenderer::BeginFrame(Color) {
     clips_.clear();

@@ -51,6 +51,8 @@ public:
 
     // Output pixels per canvas unit (1 for the null renderer).
     virtual float PixelsPerUnit() const { return 1; }
+    // The whole output in pixels, bars included (the canvas size for the null renderer).
+    virtual Vec2 OutputSize() const { return {kCanvasWidth, kCanvasHeight}; }
 
     // ---- Shapes built on DrawTriangles ----
     // A textured quad with corners in the order lower-left, lower-right, upper-right,
