@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/tween/TypingText.h"
+#include "engine/ui/RichText.h"
 
 namespace wf {
 
@@ -68,18 +68,39 @@ ValueTween<float>& Tweens::Rotate(GameObject& object, float degrees, float durat
 
 ValueTween<float>& Tweens::Typing(Handle<Object> target, std::string text, float duration,
                                   std::function<void(const std::string&)> show) {
-    auto letters = static_cast<float>(TypingText::VisibleCount(text));
+    auto letters = static_cast<float>(richtext::VisibleLength(text));
     auto shown = std::make_shared<long>(0);
     if (show) show("");  // empty from the start, not only from the first frame
     auto step = [text = std::move(text), show = std::move(show), shown](const float& count) {
         long n = std::lround(std::floor(count));
         if (n == *shown || !show) return;  // show each step once, not every frame
         *shown = n;
-        show(TypingText::Prefix(text, static_cast<size_t>(n < 0 ? 0 : n)));
+        show(richtext::VisiblePrefix(text, static_cast<size_t>(n < 0 ? 0 : n)));
     };
     auto& tween = Value<float>(target, nullptr, std::move(step), letters, duration);
     tween.From(0).SetEase(Ease::Linear);
     return tween;
+}
+
+ValueTween<float>& Tweens::Typing(Text& label, std::string text, float duration) {
+    Text* t = &label;
+    t->SetText(std::move(text));
+    t->maxVisibleCharacters = 0;
+    auto letters = static_cast<float>(t->VisibleCharacterCount());
+    auto& tween = Value<float>(
+        t, nullptr,
+        [t, letters](const float& count) {
+            t->maxVisibleCharacters = count >= letters ? -1 : static_cast<int>(std::floor(count));
+        },
+        letters, duration);
+    tween.From(0).SetEase(Ease::Linear);
+    return tween;
+}
+
+ValueTween<float>& Tweens::Fade(Graphic& graphic, float alpha, float duration) {
+    Graphic* g = &graphic;
+    return Value<float>(
+        g, [g] { return g->color.a; }, [g](const float& a) { g->color.a = a; }, alpha, duration);
 }
 
 Sequence& Tweens::NewSequence(Handle<Object> target) {

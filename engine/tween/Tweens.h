@@ -15,6 +15,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
+#include "engine/ui/Text.h"
 
 namespace wf {
 
@@ -38,9 +39,15 @@ public:
     }
 
     // Types `text` letter by letter over `duration` (linear), rich-text tags whole
-    // (see TypingText); `show` gets "" at once, then each new step once.
+    // (see richtext::VisiblePrefix); `show` gets "" at once, then each new step once.
     static ValueTween<float>& Typing(Handle<Object> target, std::string text, float duration,
                                      std::function<void(const std::string&)> show);
+
+    // Types `text` into the label over `duration` (linear) through its visible-character
+    // count, so the layout is made once and letters never reflow; all shown at the end.
+    static ValueTween<float>& Typing(Text& label, std::string text, float duration);
+    // The alpha of an image or a text.
+    static ValueTween<float>& Fade(Graphic& graphic, float alpha, float duration);
 
     static Sequence& NewSequence(Handle<Object> target = {});
     static Sequence& NewParallel(Handle<Object> target = {});

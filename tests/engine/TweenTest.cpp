@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 
 namespace wf {
 namespace {
@@ -124,6 +125,16 @@ TEST_F(TweenTest, TransformTweensReadTheirStartWhenTheyBegin) {
     Tweens::LocalMoveY(*go, -40, 0.5f).SetEase(Ease::Linear);
     Seconds(0.25);
     EXPECT_EQ(go->LocalPosition(), (Vec3{20, -20, 5})) << "two one-axis moves do not fight";
+}
+
+TEST_F(TweenTest, FadeTargetsTheImage) {
+    Image* image = go->AddComponent<Image>();
+    Tweens::Fade(*image, 0, 1).SetEase(Ease::Linear);
+    Seconds(0.25);
+    EXPECT_EQ(image->color.a, 0.75f);
+    EXPECT_EQ(Tweens::CompleteAll(*go), 0) << "the image is the target, not its object";
+    EXPECT_EQ(Tweens::CompleteAll(*image), 1);
+    EXPECT_EQ(image->color.a, 0);
 }
 
 TEST_F(TweenTest, ScaledTimeByDefaultRealTimeOnRequest) {

@@ -1,5 +1,5 @@
 // Typing a rich text: tags stay whole, open tags are closed at the cut, and the
-// typing tween shows each step once.
+// typing tweens show each step once (through a setter, or a Text's visible count).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +7,8 @@
 
 #include "engine/HeadlessRunner.h"
 #include "engine/tween/Tweens.h"
-#include "engine/tween/TypingText.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 
 namespace wf {
 namespace {
@@ -18,7 +19,7 @@ struct PrefixCase {
     std::string shown;
 };
 
-TEST(TypingTextTest, PrefixKeepsTagsWhole) {
+TEST(TypingTest, PrefixKeepsTagsWhole) {
     const PrefixCase cases[] = {
         {"plain", 3, "pla"},
         {"plain", 0, ""},
@@ -32,27 +33,27 @@ TEST(TypingTextTest, PrefixKeepsTagsWhole) {
         {"<color=#00ff00><b>hi</b></color>!", 1, "<color=#00ff00><b>h</b></color>"},
         {"<color=#00ff00><b>hi</b></color>!", 2, "<color=#00ff00><b>hi</b></color>"},
         {"<b>abc", 2, "<b>ab</b>"},
-        {"<b>abc", 3, "<b>abc"},
+        {"<b>abc", 3, "<b>abc</b>"},
         {"魔法<b>糖果</b>", 3, "魔法<b>糖</b>"},
         {"a<c>d", 2, "a<"},
         {"<color=red>x</color>", 3, "<co"},
-        {"x</b>y", 1, "x</b>"},
+        {"x</b>y", 1, "x"},
         {"a<b", 2, "a<"},
     };
     for (const PrefixCase& c : cases) {
         SCOPED_TRACE(c.text + " @" + std::to_string(c.count));
-        EXPECT_EQ(TypingText::Prefix(c.text, c.count), c.shown);
+        EXPECT_EQ(richtext::VisiblePrefix(c.text, c.count), c.shown);
     }
 }
 
-TEST(TypingTextTest, CountsLettersNotTagsOrBytes) {
-    EXPECT_EQ(TypingText::VisibleCount("<b>bold</b> x"), 6u);
-    EXPECT_EQ(TypingText::VisibleCount("魔法<color=#ffffff>糖</color>"), 3u);
-    EXPECT_EQ(TypingText::VisibleCount("<color=red>"), 11u) << "not a colour tag: letters";
-    EXPECT_EQ(TypingText::VisibleCount(""), 0u);
+TEST(TypingTest, CountsLettersNotTagsOrBytes) {
+    EXPECT_EQ(richtext::VisibleLength("<b>bold</b> x"), 6u);
+    EXPECT_EQ(richtext::VisibleLength("魔法<color=#ffffff>糖</color>"), 3u);
+    EXPECT_EQ(richtext::VisibleLength("<color=red>"), 11u) << "not a colour tag: letters";
+    EXPECT_EQ(richtext::VisibleLength(""), 0u);
 }
 
-TEST(TypingTextTest, TypingTweenShowsEachStepOnce) {
+TEST(TypingTest, TypingTweenShowsEachStepOnce) {
     HeadlessRunner runner(0.25);
     GameObject* go = runner.GetEngine().CreateObject("Label");
     std::vector<std::string> shown;
@@ -60,6 +61,25 @@ TEST(TypingTextTest, TypingTweenShowsEachStepOnce) {
     runner.Step(12);
     EXPECT_EQ(shown, (std::vector<std::string>{"", "<b>H</b>", "<b>Hi</b>", "<b>Hi</b>,", "<b>Hi</b>, ",
                                                "<b>Hi</b>, y", "<b>Hi</b>, yo", "<b>Hi</b>, you"}));
+}
+
+TEST(TypingTest, TextLabelRevealsLettersThroughItsVisibleCount) {
+    HeadlessRunner runner(0.25);
+    Text* label = runner.GetEngine().CreateObject("Label")->AddComponent<Text>();
+    label->SetText("old");
+    Tweens::Typing(*label, "<color=#ff0000>Wit</color>ch", 1);
+    EXPECT_EQ(label->GetText(), "<color=#ff0000>Wit</color>ch") << "the whole text is laid out once";
+    std::vector<int> seen{label->maxVisibleCharacters};
+    for (int i = 0; i < 5; ++i) {
+        runner.Step();
+        seen.push_back(label->maxVisibleCharacters);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, -1, -1}));
+
+    Tweens::Typing(*label, "Candy", 10);
+    runner.Step();
+    EXPECT_EQ(Tweens::CompleteAll(*label), 1);
+    EXPECT_EQ(label->maxVisibleCharacters, -1) << "completed: all shown";
 }
 
 }  // namespace
