@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Window.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Presenter.h"
 #include "engine/ui/RegisterUi.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
     engine.AddHook(wf::FramePhase::Input, [&] { window.PumpEvents(engine); });
     wf::SdlRenderer renderer(window.Renderer());
     wf::Presenter presenter(engine, renderer);
+    wf::EventSystem events(engine);
+    window.SetEventListener([&](const SDL_Event& e) { events.HandleSdlEvent(e, window); });
     if (options.frames >= 0) {
         engine.AddHook(wf::FramePhase::PostUpdate, [&] {
             if (wf::Time::FrameCount() >= options.frames) engine.Quit();

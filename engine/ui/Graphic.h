@@ -12,9 +12,13 @@ class Graphic : public Drawable {
 public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
+    // Multiplied into the colour by a selectable's state (not a template field).
+    Color stateTint{1, 1, 1, 1};
 
-    // The colour times the inherited alpha.
-    Color DrawColor(const DrawContext& ctx) const { return {color.r, color.g, color.b, color.a * ctx.alpha}; }
+    // The colour times the state tint and the inherited alpha.
+    Color DrawColor(const DrawContext& ctx) const {
+        return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a * ctx.alpha};
+    }
 
     template <typename C>
     static void AddGraphicFields(FieldList<C>& f) {

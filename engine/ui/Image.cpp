@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/Resources.h"
+#include "engine/ui/EnumField.h"
 
 namespace wf {
 
 bool FieldTraits<FillMethod>::Read(FillMethod& out, const JsonValue& v) {
-    if (!v.IsString()) return false;
-    std::string_view name(v.GetString(), v.GetStringLength());
-    if (name == "None") out = FillMethod::None;
-    else if (name == "Horizontal") out = FillMethod::Horizontal;
-    else if (name == "Vertical") out = FillMethod::Vertical;
-    else return false;
-    return true;
+    static constexpr std::array<std::string_view, 3> kNames = {"None", "Horizontal", "Vertical"};
+    return ReadEnumByName(out, v, kNames);
 }
 
 void Image::Fields(FieldList<Image>& f) {
@@ -25,19 +20,10 @@ void Image::Fields(FieldList<Image>& f) {
 
 void Image::SetSprite(std::shared_ptr<const Sprite> value) {
     sprite = value ? value->key : "";
-    loaded_ = std::move(value);
-    loadedKey_ = sprite;
-    looked_ = true;
+    slot_.Set(std::move(value));
 }
 
-const Sprite* Image::LoadedSprite() {
-    if (!looked_ || loadedKey_ != sprite) {
-        loaded_ = sprite.empty() ? nullptr : Resources::Load<Sprite>(sprite);
-        loadedKey_ = sprite;
-        looked_ = true;
-    }
-    return loaded_ && loaded_->texture ? loaded_.get() : nullptr;
-}
+const Sprite* Image::LoadedSprite() { return slot_.Get(ShownKey()); }
 
 void Image::Draw(const DrawContext& ctx) {
     Color tint = DrawColor(ctx);
@@ -81,8 +67,8 @@ void Image::Draw(const DrawContext& ctx) {
                               {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}), m.Apply({r.x + r.width, r.y + r.height}),
                                m.Apply({r.x, r.y + r.height})},
                               tint);
-    } else if (!sprite.empty()) {
-        placeholder_.Draw(ctx.renderer, m, r, sprite, tint);
+    } else if (!ShownKey().empty()) {
+        slot_.GetPlaceholder().Draw(ctx.renderer, m, r, ShownKey(), tint);
     } else {
         ctx.renderer.FillRoundedRectMapped(r, cornerRadius, tint, [&](Vec2 p) { return m.Apply(p); });
     }

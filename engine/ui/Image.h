@@ -9,7 +9,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Placeholder.h"
+#include "engine/ui/SpriteSlot.h"
 
 namespace wf {
 
@@ -29,6 +29,8 @@ public:
     int fillOrigin = 0;  // 0: from the left / bottom, 1: from the right / top
     float cornerRadius = 0;  // plain fills only
     bool preserveAspect = false;
+    // Drawn instead of `sprite` while not empty (a selectable's sprite swap; not a template field).
+    std::string overrideSprite;
 
     static void Fields(FieldList<Image>& f);
 
@@ -37,15 +39,14 @@ public:
     void SetSprite(std::shared_ptr<const Sprite> value);
     // The loaded sprite, or nullptr (no key, or a key with no picture).
     const Sprite* LoadedSprite();
+    // The key drawn now: the override or the sprite.
+    const std::string& ShownKey() const { return overrideSprite.empty() ? sprite : overrideSprite; }
     void SetAlpha(float alpha) { color.a = alpha; }
 
     void Draw(const DrawContext& ctx) override;
 
 private:
-    std::shared_ptr<const Sprite> loaded_;
-    std::string loadedKey_;
-    bool looked_ = false;
-    Placeholder placeholder_;
+    SpriteSlot slot_;
 };
 
 }  // namespace wf

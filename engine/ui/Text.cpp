@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
+#include "engine/ui/EnumField.h"
 
 namespace wf {
 
@@ -13,17 +14,7 @@ constexpr std::array<std::string_view, 9> kAnchorNames = {"UpperLeft",  "UpperCe
                                                           "LowerLeft",  "LowerCenter",  "LowerRight"};
 }  // namespace
 
-bool FieldTraits<TextAnchor>::Read(TextAnchor& out, const JsonValue& v) {
-    if (!v.IsString()) return false;
-    std::string_view name(v.GetString(), v.GetStringLength());
-    for (size_t i = 0; i < kAnchorNames.size(); ++i) {
-        if (kAnchorNames[i] == name) {
-            out = static_cast<TextAnchor>(i);
-            return true;
-        }
-    }
-    return false;
-}
+bool FieldTraits<TextAnchor>::Read(TextAnchor& out, const JsonValue& v) { return ReadEnumByName(out, v, kAnchorNames); }
 
 void Text::Fields(FieldList<Text>& f) {
     AddGraphicFields(f);
