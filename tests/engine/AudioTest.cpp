@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/ComponentRegistry.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -15,6 +14,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/fx/RegisterFx.h"
 
 namespace wf {
 namespace {
@@ -29,7 +29,7 @@ protected:
         auto backend = std::make_unique<NullAudioBackend>();
         null = backend.get();
         AudioSystem::SetBackend(std::move(backend));
-        ComponentRegistry::Register<AudioSource>("AudioSource");
+        RegisterFx();
         source = runner.GetEngine().CreateObject("Speaker")->AddComponent<AudioSource>();
     }
     ~AudioTest() override {

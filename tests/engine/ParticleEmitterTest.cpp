@@ -9,30 +9,20 @@
 #include "engine/HeadlessRunner.h"
 #include "engine/Template.h"
 #include "engine/fx/ParticleEmitter.h"
+#include "engine/fx/RegisterFx.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/ui/Presenter.h"
+#include "engine/ShapeRecorder.h"
 
 namespace wf {
 namespace {
-
-// Records the centre of every shape drawn.
-class CentreRecorder : public NullRenderer {
-public:
-    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override {
-        NullRenderer::DrawTriangles(texture, vertices, indices);
-        Vec2 sum;
-        for (const Vertex& v : vertices) sum = sum + v.position;
-        centres.push_back(sum * (1.0f / static_cast<float>(vertices.size())));
-    }
-    std::vector<Vec2> centres;
-};
 
 class ParticleTest : public ::testing::Test {
 protected:
     ParticleTest() {
         ComponentRegistry::Register<Canvas>("Canvas");
-        ComponentRegistry::Register<ParticleEmitter>("ParticleEmitter");
+        RegisterFx();
         GameObject* canvas = runner.GetEngine().CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
         GameObject* host = runner.GetEngine().CreateObject("Emitter", canvas);
@@ -133,19 +123,19 @@ TEST_F(ParticleTest, ParticlesLandOnTheAttractorAsTheyFinish) {
     emitter->duration = 2;
     int landed = 0;
     emitter->particleFinished.AddListener([&] { ++landed; });
-    CentreRecorder renderer;
+    test::ShapeRecorder renderer;
     Presenter presenter(runner.GetEngine(), renderer);
     Start();
     runner.Step();
-    ASSERT_EQ(renderer.centres.size(), 1u);
-    EXPECT_NEAR(renderer.centres[0].x, 360, 0.01);
-    EXPECT_NEAR(renderer.centres[0].y, 640, 0.01);
+    ASSERT_EQ(renderer.shapes.size(), 1u);
+    EXPECT_NEAR(renderer.shapes[0].centre.x, 360, 0.01);
+    EXPECT_NEAR(renderer.shapes[0].centre.y, 640, 0.01);
     runner.Step(10);  // half its life: between its own path (straight up) and the target
-    Vec2 half = renderer.centres.back();
+    Vec2 half = renderer.shapes.back().centre;
     EXPECT_NEAR(half.x, 360 + (560 - 360) * 0.25f, 0.5);
     EXPECT_NEAR(half.y, 640 + 200 + (940 - 840) * 0.25f, 0.5);
     runner.Step(9);
-    Vec2 last = renderer.centres.back();
+    Vec2 last = renderer.shapes.back().centre;
     EXPECT_NEAR(last.x, 560, 25);
     EXPECT_NEAR(last.y, 940, 25);
     runner.Step();
@@ -171,7 +161,7 @@ TEST_F(ParticleTest, ListenersMayRestartTheEmitter) {
 
 TEST(ParticleTemplateTest, EmitterFromATemplateFliesToItsAttractor) {
     ComponentRegistry::Register<Canvas>("Canvas");
-    ComponentRegistry::Register<ParticleEmitter>("ParticleEmitter");
+    RegisterFx();
     auto scene = Template::Parse(R"({"name": "Scene", "children": [{"name": "Canvas",
         "components": [{"type": "Canvas"}],
         "children": [
