@@ -103,6 +103,12 @@ ValueTween<float>& Tweens::Fade(Graphic& graphic, float alpha, float duration) {
         g, [g] { return g->color.a; }, [g](const float& a) { g->color.a = a; }, alpha, duration);
 }
 
+ValueTween<float>& Tweens::SliderValue(Slider& slider, float value, float duration) {
+    Slider* s = &slider;
+    return Value<float>(
+        s, [s] { return s->Value(); }, [s](const float& v) { s->SetValue(v); }, value, duration);
+}
+
 Sequence& Tweens::NewSequence(Handle<Object> target) {
     return TweenManager::Current().Add(std::make_unique<Sequence>(target, false));
 }

@@ -15,6 +15,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace wf {
@@ -48,6 +49,8 @@ public:
     static ValueTween<float>& Typing(Text& label, std::string text, float duration);
     // The alpha of an image or a text.
     static ValueTween<float>& Fade(Graphic& graphic, float alpha, float duration);
+    // A slider's value; each step is a change its listeners hear.
+    static ValueTween<float>& SliderValue(Slider& slider, float value, float duration);
 
     static Sequence& NewSequence(Handle<Object> target = {});
     static Sequence& NewParallel(Handle<Object> target = {});

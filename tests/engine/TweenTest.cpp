@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 namespace wf {
 namespace {
@@ -135,6 +136,15 @@ TEST_F(TweenTest, FadeTargetsTheImage) {
     EXPECT_EQ(Tweens::CompleteAll(*go), 0) << "the image is the target, not its object";
     EXPECT_EQ(Tweens::CompleteAll(*image), 1);
     EXPECT_EQ(image->color.a, 0);
+}
+
+TEST_F(TweenTest, SliderValueIsHeardByItsListeners) {
+    Slider* slider = go->AddComponent<Slider>();
+    std::vector<float> heard;
+    slider->onValueChanged.AddListener([&](float v) { heard.push_back(v); });
+    Tweens::SliderValue(*slider, 1, 0.5f).SetEase(Ease::Linear);
+    Seconds(0.5);
+    EXPECT_EQ(heard, (std::vector<float>{0.5f, 1}));
 }
 
 TEST_F(TweenTest, ScaledTimeByDefaultRealTimeOnRequest) {
