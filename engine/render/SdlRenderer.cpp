@@ -96,7 +96,9 @@ void SdlRenderer::BeginFrame(Color background) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &viewport_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::EndFrame() {
@@ -166,8 +168,65 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> 
         Vec2 p = CanvasToPixels(v.position);
         vertices_[i] = {{p.x, p.y}, {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)}, {v.uv.x, v.uv.y}};
     }
+    if (DrawAsRects(sdlTexture, texture, vertices, indices)) return;
     SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+// Quads that stay axis-aligned with one colour (most fills, glyphs and sprites) go
+// through the rectangle fill and copy paths, several times faster than triangles in
+// the software renderer. The batch is drawn this way only when every quad qualifies.
+bool SdlRenderer::DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, std::span<const Vertex> vertices,
+                              std::span<const int> indices) {
+    if (indices.size() % 6 != 0) return false;
+    rects_.clear();
+    for (size_t q = 0; q < indices.size(); q += 6) {
+        int a = indices[q];
+        const int pattern[6] = {a, a + 1, a + 2, a, a + 2, a + 3};
+        if (a < 0 || static_cast<size_t>(a) + 3 >= vertices_.size() || !std::equal(pattern, pattern + 6, indices.begin() + static_cast<long>(q))) {
+            return false;
+        }
+        const SDL_Vertex* v = &vertices_[static_cast<size_t>(a)];
+        auto sameColour = [](const SDL_Color& x, const SDL_Color& y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+        bool aligned = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+                       v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
+                       v[0].position.x < v[1].position.x && v[3].position.y < v[0].position.y;
+        if (!aligned || !sameColour(v[0].color, v[1].color) || !sameColour(v[0].color, v[2].color) || !sameColour(v[0].color, v[3].color)) {
+            return false;
+        }
+        SDL_FRect dst{v[3].position.x, v[3].position.y, v[1].position.x - v[3].position.x, v[1].position.y - v[3].position.y};
+        SDL_Rect src{};
+        if (texture) {
+            const Vertex* cv = &vertices[static_cast<size_t>(a)];
+            if (cv[0].uv.x != cv[3].uv.x || cv[1].uv.x != cv[2].uv.x || cv[0].uv.y != cv[1].uv.y || cv[2].uv.y != cv[3].uv.y ||
+                cv[0].uv.x > cv[1].uv.x || cv[3].uv.y > cv[0].uv.y) {
+                return false;  // flipped or turned within the texture
+            }
+            float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+            src = {static_cast<int>(std::lround(cv[3].uv.x * w)), static_cast<int>(std::lround(cv[3].uv.y * h)),
+                   static_cast<int>(std::lround((cv[1].uv.x - cv[3].uv.x) * w)), static_cast<int>(std::lround((cv[1].uv.y - cv[3].uv.y) * h))};
+        }
+        rects_.push_back({dst, src, v[0].color});
+    }
+    for (const RectDraw& r : rects_) {
+        if (sdlTexture) {
+            SDL_SetTextureColorMod(sdlTexture, r.color.r, r.color.g, r.color.b);
+            SDL_SetTextureAlphaMod(sdlTexture, r.color.a);
+            SDL_RenderCopyF(renderer_, sdlTexture, &r.source, &r.dest);
+        } else {
+            // An opaque fill needs no blending, which the software renderer does per pixel even at full alpha.
+            SDL_SetRenderDrawBlendMode(renderer_, r.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, r.color.r, r.color.g, r.color.b, r.color.a);
+            SDL_RenderFillRectF(renderer_, &r.dest);
+        }
+    }
+    if (sdlTexture) {
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    return true;
 }
 
 Rect SdlRenderer::CurrentClip() const { return clips_.empty() ? Rect{0, 0, kCanvasWidth, kCanvasHeight} : clips_.back().rect; }

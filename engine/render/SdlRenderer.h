@@ -65,7 +65,13 @@ private:
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    struct RectDraw {
+        SDL_FRect dest;
+        SDL_Rect source;
+        SDL_Color color;
+    };
     SDL_Texture* Prepare(const Texture& texture);
+    bool DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void ApplyClip();
     SDL_Rect ToPixels(const Rect& canvas) const;
     SDL_Texture* TakeLayer();
@@ -85,6 +91,7 @@ private:
     std::vector<Clip> clips_;
     std::vector<SDL_Texture*> freeLayers_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<RectDraw> rects_;
 };
 
 }  // namespace wf

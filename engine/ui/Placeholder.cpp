@@ -138,13 +138,16 @@ void Placeholder::Draw(Renderer& renderer, const Affine2& transform, const Rect&
         renderer.FillConvex(points, c);
     }
     if (!laidOut_ || labelKey_ != key || labelBox_ != rect) {
+        std::string label = LabelFor(key);
         TextStyle style;
-        style.fontSize = std::clamp(static_cast<int>(std::min(rect.width, rect.height) * 0.3f), 10, 48);
+        // Four letters must still fit inside the narrower shapes.
+        float share = richtext::VisibleLength(label) >= 4 ? 0.22f : 0.3f;
+        style.fontSize = std::clamp(static_cast<int>(std::min(rect.width, rect.height) * share), 10, 48);
         style.bold = true;
         style.rich = false;
         style.wrap = false;
         style.alignment = TextAnchor::MiddleCenter;
-        label_ = TextLayout::Build(LabelFor(key), style, rect);
+        label_ = TextLayout::Build(label, style, rect);
         labelKey_ = key;
         labelBox_ = rect;
         laidOut_ = true;
