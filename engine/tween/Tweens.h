@@ -1,7 +1,9 @@
 // Tweens: the builders of the usual tweens, each started at once in the tween
 // manager of the current engine (for an object: of its own engine) and returned
 // for configuring. Transform tweens target the GameObject; tweens through a
-// setter target whatever handle is given (an empty handle: no target).
+// setter target whatever handle is given (an empty handle: no target). The
+// reference returned is for configuring at once: a tween is freed soon after it
+// finishes, so keep its Id() to ask the manager about it later.
 //     Sequence& s = Tweens::NewSequence();
 //     s.Append(Tweens::Scale(*go, 1.05f, 0.1f)).Append(Tweens::Scale(*go, 1.0f, 0.2f));
 //     Tweens::CompleteAll(*go);   // both scale tweens' sequence jumps to its end

@@ -198,7 +198,7 @@ TEST_F(TweenTest, PulseOfAScaleSequenceEndsAtItsBase) {
     EXPECT_FLOAT_EQ(go->Transform().localScale.x, 1.05f);
     runner.Step(4);
     EXPECT_EQ(go->Transform().localScale.x, 1);
-    EXPECT_FALSE(s.IsActive());
+    EXPECT_FALSE(TweenManager::For(runner.GetEngine()).IsActive(s.Id())) << "finished and freed";
 }
 
 TEST_F(TweenTest, ParallelGroupStartsEveryPartAtOnce) {
@@ -324,9 +324,9 @@ TEST_F(TweenTest, CallbacksMayKillCompleteAndStartTweens) {
     // A callback that changes scene kills everything, the sequence it runs in included.
     Sequence& s = Tweens::NewSequence(go);
     s.AppendCallback([] { Tweens::KillAll(); }).AppendInterval(0.5f).AppendCallback(Note("after kill"));
-    auto& victim = FloatTo(3, 1).OnComplete(Note("victim"));
+    TweenId victim = FloatTo(3, 1).OnComplete(Note("victim")).Id();
     Seconds(1);
-    EXPECT_FALSE(victim.IsActive());
+    EXPECT_FALSE(TweenManager::For(runner.GetEngine()).IsActive(victim));
     EXPECT_TRUE(calls.empty());
 
     // A part that completes its own sequence's target, and a callback that chains a tween.
