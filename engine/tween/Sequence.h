@@ -3,7 +3,8 @@
 // given time; intervals and callbacks take their places the same way. A parallel
 // group is a sequence whose Append starts every tween at the beginning. The
 // tweens given must be fresh (made this frame, not yet started): the sequence
-// takes them from the manager. Their start values are read when each first plays.
+// takes them from the manager; configure each before putting it in (the sequence
+// places it by its length then). Start values are read when each first plays.
 // A looping sequence restarts; its tweens play again from the values they started
 // from, and their callbacks run on every pass. Yoyo loops apply to simple tweens only.
 #pragma once

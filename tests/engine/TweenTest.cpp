@@ -194,11 +194,12 @@ TEST_F(TweenTest, PulseOfAScaleSequenceEndsAtItsBase) {
     go->Transform().localScale = {1, 1, 1};
     Sequence& s = Tweens::NewSequence();
     s.Append(Tweens::Scale(*go, 1.05f, 0.1f)).Append(Tweens::Scale(*go, 1, 0.2f));
+    TweenId id = s.Id();
     runner.Step(2);
     EXPECT_FLOAT_EQ(go->Transform().localScale.x, 1.05f);
     runner.Step(4);
     EXPECT_EQ(go->Transform().localScale.x, 1);
-    EXPECT_FALSE(TweenManager::For(runner.GetEngine()).IsActive(s.Id())) << "finished and freed";
+    EXPECT_FALSE(TweenManager::For(runner.GetEngine()).IsActive(id)) << "finished in exactly 0.3 s";
 }
 
 TEST_F(TweenTest, ParallelGroupStartsEveryPartAtOnce) {
@@ -220,7 +221,7 @@ TEST_F(TweenTest, OnlyFreshTweensJoinASequence) {
     auto& started = FloatTo(1, 1);
     runner.Step();
     Sequence& s = Tweens::NewSequence();
-    s.Append(started);
+    s.Append(started).AppendInterval(5);
     EXPECT_EQ(s.Size(), 0u);
     EXPECT_TRUE(log.Contains("only a tween made this frame"));
     EXPECT_TRUE(started.IsActive()) << "the refused tween plays on by itself";
