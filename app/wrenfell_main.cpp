@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/RegisterGameComponents.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
@@ -45,6 +46,7 @@ struct Options {
 }  // namespace
 
 int main(int argc, char** argv) {
+    RegisterGameComponents();
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];

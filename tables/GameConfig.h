@@ -1,15 +1,18 @@
 // GameConfig: the one holder of the compiled-in game data: the fourteen
 // catalogues, filled in a fixed order before anything reads them, and the
-// game-wide tuning values. Reached through Instance.
+// game-wide tuning values. A component of the first scene that survives every
+// later scene load; reached through Instance. It can also be made on its own
+// (tests, benchmarks): set Instance, then Init().
 #pragma once
 
+#include <string>
+
+#include "core/state/GameEnums.h"
+#include "engine/GameObject.h"
 #include "tables/buildings/BuildingsConfig.h"
 #include "tables/monsters/MonstersConfig.h"
 #include "tables/buffs/BuffsConfig.h"
 #include "tables/inherits/InheritsConfig.h"
-#include <string>
-
-#include "core/state/GameEnums.h"
 #include "tables/achievements/AchievementsConfig.h"
 #include "tables/texts/NewsConfig.h"
 #include "tables/texts/TextConfig.h"
@@ -21,10 +24,11 @@
 #include "tables/chests/ChestsConfig.h"
 #include "tables/small/OthersConfig.h"
 
-class GameConfig {
+class GameConfig : public wf::Component {
 public:
     static GameConfig* Instance;
 
+    // Creates the catalogues empty, in declaration order, and sets the tuning values.
     GameConfig() = default;
     // Fills every catalogue, each to its end before the next starts. The
     // rebirth tree comes before the achievements, which read its row count.
@@ -69,4 +73,11 @@ public:
     int ChallengeMaxBoss = 64;
     int QualityCount = 10;
     int ChestDayRefreshCount = 30;
+    wf::Color CfgColor1{1, 1, 1, 1};
+    wf::Color CfgColor2{1, 1, 1, 120.0f / 255.0f};
+
+protected:
+    // Applies the engine settings, keeps the hub across scenes, then fills the catalogues.
+    void Awake() override;
+    void OnDestroy() override;
 };

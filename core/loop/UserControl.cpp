@@ -1,3 +1,174 @@
+// UserControl: wake and first frame, the one-second tick, the per-second
+// activity, the game states, saving, pause and the delayed ad answer.
 #include "core/loop/UserControl.h"
 
+#include "core/state/RecordMembers.h"
+#include "core/tools/ToolsJson.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "minigames/SmallGameManager.h"
+#include "panels/ButtonBarView.h"
+#include "panels/ChallengeView.h"
+#include "panels/MonstersView.h"
+#include "panels/UIControl.h"
+#include "tables/GameConfig.h"
+
 UserControl* UserControl::Instance = nullptr;
+
+namespace {
+// The hub's intervals; the shipped values while no hub exists (tests of the tick alone).
+int TimesInterval() { return GameConfig::Instance ? GameConfig::Instance->TimesInterval : 120; }
+int SavedInterval() { return GameConfig::Instance ? GameConfig::Instance->SavedInterval : 120; }
+}  // namespace
+
+UserControl::UserControl() = default;
+UserControl::~UserControl() = default;
+
+void UserControl::Awake() {
+    Instance = this;
+    if (wf::Engine* engine = GetEngine()) engine->DontDestroyOnLoad(&Owner());
+    m_UpdataTimer = static_cast<float>(TimesInterval());
+    m_SavedTimer = static_cast<float>(SavedInterval());
+    GetTimestamp();
+}
+
+void UserControl::Start() {
+    GetPlayerData();
+    m_ADManager.Init();
+}
+
+void UserControl::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void UserControl::Update() {
+    m_SecondTimer += wf::Time::DeltaTime();
+    if (m_SecondTimer < 1) return;
+    // One tick per frame at most: a longer frame is worked off on the next ones.
+    m_SecondTimer -= 1;
+    m_CurrentTimer += 1;
+    m_ClickDelayManager.Update();
+
+    const float now = static_cast<float>(m_CurrentTimer);
+    if (m_UpdataTimer <= now) {
+        m_UpdataTimer = static_cast<float>(m_CurrentTimer + TimesInterval());
+        GetTimestamp();
+    }
+
+    // A downloaded save reads StartGame before its account reply has come:
+    // nothing runs against it until the session is ready.
+    if (!m_SessionReady || !IsStartGame()) return;
+    UpdateActivity();
+
+    // The deadline stays put outside StartGame, so a passed one saves on the
+    // first tick back; so does a save asked for while the game was elsewhere.
+    if (m_SavedTimer <= now || m_SavePending) {
+        m_SavedTimer = static_cast<float>(m_CurrentTimer + SavedInterval());
+        SavePlyaerData(ExitGameType::Empty, m_SavePending ? m_SavePendingMessage : "自动保存");
+    }
+}
+
+void UserControl::UpdateActivity() {
+    if (!m_SData) return;
+    m_SData->AccumulatedGameTimer += 1;
+    m_SData->MagicArrayNumUpTimer += 1;
+    if (m_SmallGameManager) m_SmallGameManager->Update();
+
+    GameConfig* hub = GameConfig::Instance;
+    if (!hub) return;
+    // Each catalogue is scanned every other second.
+    if (m_CurrentTimer % 2 == 1) {
+        if (hub->m_AchievementsConfig.CheckAchievementUnlock() >= 1) {
+            if (auto* bar = UIControl::Find<ButtonBarView>(ViewType::ButtonBarView)) {
+                bar->ShowRedDot(FunType::ButtonAchievements, true);
+            }
+            // Production depends on the number of unlocked achievements.
+            CalcBuildingsProduce();
+        }
+    } else if (hub->m_BuffsConfig.CheckBuffUnlock() >= 1) {
+        if (auto* bar = UIControl::Find<ButtonBarView>(ViewType::ButtonBarView)) {
+            bar->ShowRedDot(FunType::ButtonBuffs, true);
+        }
+    }
+}
+
+bool UserControl::IsStartGame() const { return m_SData && m_SData->IsGameState == GameState::StartGame; }
+
+void UserControl::SetGameState(GameState state) {
+    wf::Log::Info("GameState " + (m_SData ? NameOf(m_SData->IsGameState) : std::string()) + " to: " + NameOf(state));
+    if (!m_SData) return;
+    // Stored before the entry action: the action's saves see the new state.
+    m_SData->IsGameState = state;
+    switch (state) {
+        case GameState::StartGame:
+            if (auto* fight = UIControl::Find<ChallengeView>(ViewType::ChallengeView)) fight->StartBattle();
+            if (auto* row = UIControl::Find<MonstersView>(ViewType::MonstersView)) row->Init();
+            break;
+        case GameState::StopGame:
+            SavePlyaerData(ExitGameType::Empty, "进入魔法阵提升");
+            break;
+        case GameState::ReStartGame:
+            SavePlyaerData(ExitGameType::Empty, "重新启动游戏");
+            if (wf::Engine* engine = GetEngine()) engine->LoadScene("Main");
+            break;
+        case GameState::DelReStartGame:
+            // Whatever is still waiting to upload would bring the deleted data back.
+            m_DataDeleted = true;
+            m_SavePending = false;
+            DelGameData();
+            break;
+        case GameState::Empty:
+        case GameState::End:
+            break;
+    }
+}
+
+void UserControl::SavePlyaerData(ExitGameType exitGameType, const std::string& message) {
+    wf::Log::Info("SavePlyaerData:" + message);
+    if (!m_SData || m_DataDeleted || !m_SessionReady) return;
+    if (m_SData->IsGameState != GameState::StartGame) {
+        // The rebirth's and the offline panel's saves come while the game is
+        // elsewhere; they upload on the first tick back in StartGame. An exit
+        // save is not kept: its upload would end the application later.
+        if (exitGameType == ExitGameType::Empty && m_SData->IsGameState != GameState::DelReStartGame) {
+            m_SavePending = true;
+            m_SavePendingMessage = message;
+        }
+        return;
+    }
+    m_SavePending = false;
+    m_SData->LastSavedTimer = GetTime();
+    SetPlayerData(ToolsJson::SaveJsonFile2(*m_SData), exitGameType);
+}
+
+void UserControl::OnApplicationPause(bool pause) {
+    wf::Log::Error(std::string("OnApplicationPause:") + (pause ? "True" : "False"));
+    if (!pause) m_ADManager.m_AdwellSDKManager.LoadRewardAd();
+}
+
+void UserControl::SDKCallbackAD(bool flag) { StartRoutine(TimeOut(1, flag)); }
+
+wf::Routine UserControl::TimeOut(float timer, bool flag) {
+    co_await wf::WaitForSeconds(timer);
+    m_ADManager.CallbackAD(flag);
+}
+
+void UserControl::InstallPlayerData(std::shared_ptr<SavedData> data) {
+    m_SData = std::move(data);
+    m_SessionReady = false;
+    m_SavePending = false;
+}
+
+void UserControl::StartSession() {
+    if (!m_SData) {
+        wf::Log::Error("StartSession: no player state is loaded");
+        return;
+    }
+    InitEffectDataValue();
+    m_SmallGameManager = std::make_unique<SmallGameManager>();
+    Calc();
+    m_SessionReady = true;
+    SetGameState(GameState::Empty);
+    if (wf::Engine* engine = GetEngine()) engine->LoadScene("Main");
+}

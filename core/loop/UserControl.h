@@ -1,16 +1,196 @@
-// UserControl: the player state, the one-second loop, the economy and the web
-// API, alive for the whole run and reached through Instance.
+// UserControl: the game's controller for the whole run, reached through
+// Instance. It wakes in the StartGame scene and survives every later scene
+// load. It owns the player state and drives the one-second tick that every
+// other part reads through m_CurrentTimer.
+//
+// The class grows by concern; each concern has its section here and its own
+// source file:
+//   tick, game states, saving, pause, ad delay      UserControl.cpp
+//   effect table and player-record queries          UserControl_Effects.cpp
+//   currencies, purchases, button registry          UserControl_Coins.cpp
+//   production calculation                          UserControl_Production.cpp
+//   web API client and server clock                 UserControl_Net.cpp
+//   account operations and cloud save               UserControl_Cloud.cpp
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "core/loop/ClickDelayManager.h"
+#include "core/net/ADManager.h"
+#include "core/net/Timestamp.h"
+#include "core/state/DataValue.h"
+#include "core/state/GameEnums.h"
 #include "core/state/SavedData.h"
+#include "core/state/UserInfo.h"
+#include "engine/GameObject.h"
+#include "engine/OrderedMap.h"
+#include "engine/Routine.h"
 
-class UserControl {
+class SmallGameManager;
+
+class UserControl : public wf::Component {
 public:
     static UserControl* Instance;
 
-    // Replaced when a save is loaded or a new player is created; shared so that
-    // a running routine never holds a record that a load has thrown away.
+    UserControl();
+    ~UserControl() override;
+
+    // ---- Tick, game states and saving (UserControl.cpp) ---------------------
+
+    // Game seconds gathered since the last tick (single precision, as the
+    // tick table is defined in it).
+    float m_SecondTimer = 0;
+    // Tick numbers at which the next server-clock re-read and the next
+    // autosave are due; whole numbers kept in floats.
+    float m_UpdataTimer = 0;
+    float m_SavedTimer = 0;
+    // The effect table: empty until the account reply, then one entry per
+    // EffectType 0-40 for the rest of the run.
+    wf::OrderedMap<EffectType, DataValue> m_EffectDataValue;
+    // Building whose quality upgrade waits for the server's reply.
+    int m_BuyQualityID = 0;
+    // Whole game seconds counted since the controller's first frame.
+    int m_CurrentTimer = 0;
+    Timestamp m_Timestamp;
+    // The server-held account values; replaced by every account reply.
+    UserInfo m_UData;
+    // The player state: null until a save is downloaded or a new player is
+    // made. Shared so that a running routine never holds a record a load has
+    // thrown away.
     std::shared_ptr<SavedData> m_SData;
+    // Built when the account reply arrives; kept for the run.
+    std::unique_ptr<SmallGameManager> m_SmallGameManager;
+    ClickDelayManager m_ClickDelayManager;
+    ADManager m_ADManager;
+
+    // The per-second activity of a running game; called only by the tick.
+    void UpdateActivity();
+    // True when a save is loaded and its state is StartGame.
+    bool IsStartGame() const;
+    // Logs, stores the state, then runs the state's entry action. Without a
+    // loaded save it logs and changes nothing.
+    void SetGameState(GameState state);
+    // Logs the reason; saves and uploads only in state StartGame. A request
+    // of the rebirth or the offline panel made outside StartGame (ExitGameType
+    // Empty) is kept and uploaded on the first tick back in StartGame.
+    void SavePlyaerData(ExitGameType exitGameType, const std::string& message);
+    // The ad SDK's answer, handed on one second of game time later.
+    void SDKCallbackAD(bool flag);
+    wf::Routine TimeOut(float timer, bool flag);
+
+    // Installs a downloaded or new player state. The session is not ready
+    // again until StartSession: no per-second activity and no autosave run
+    // against a state whose account reply has not arrived.
+    void InstallPlayerData(std::shared_ptr<SavedData> data);
+    // The end of the start-up, once the account reply has arrived: the effect
+    // table's 41 entries, the mini-game manager, Calc, state Empty, scene "Main".
+    void StartSession();
+    bool IsSessionReady() const { return m_SessionReady; }
+
+    // ---- Effect table and player-record queries (UserControl_Effects.cpp) ----
+
+    // Adds the 41 entries (types 0-40, value 0) to an empty table.
+    void InitEffectDataValue();
+    // The entry's value; the lowest double (logged) when the type has none.
+    double GetEffectDataValue(EffectType type) const;
+    // Writers: `id` is the recipe or node causing the change (log only). A
+    // type without an entry logs and changes nothing.
+    void SetEffectDataValue(EffectType type, int id, double data);
+    void AddEffectDataValue(EffectType type, int id, double data);
+    // Also raises "BuffTotalPriceChange" on every successful multiplication.
+    void MultEffectDataValue(EffectType type, int id, double data);
+    void DebugEffectDataValue(EffectType type) const;
+    // Rebuilds the whole table and the building multipliers from the bought
+    // rebirth nodes and recipes.
+    void Calc();
+
+    wf::OrderedMap<int, BuildingData>& GetBuildingDatas();
+    BuildingData* GetBuildingInfoDataByID(int id);
+    int GetBuildingDatasUlockCount();
+    int GetBuildingLevelSum();
+    int GetBuildingLevelMiner();
+    // The lowest building level; the id does not matter. 100000 without records.
+    int GetBuildingsMinLevel(int id);
+    double GetBuildingsProduce(int id);
+    int GetBuildingsByCandle();
+
+    wf::OrderedMap<int, BuffData>& GetBuffDatas();
+    BuffData* GetBuffDatasByID(int id);
+    int GetBuffDatasUlockCount();
+    bool CheckBuffBuy(int id);
+    bool CheckBuffNotUnlocked(int id);
+
+    wf::OrderedMap<int, AchievementData>* GetAchievementDatasByType(UnlockType type);
+    AchievementData* GetAchievementDatasByID(UnlockType type, int id);
+    int GetAchievementDatasUlockCount();
+
+    wf::OrderedMap<int, InheritData>& GetInheritDatas();
+    InheritData* GetInheritDatasByID(int id);
+    int GetInheritDatasUlockCount();
+    bool CheckInheritBuy(int id);
+
+    wf::OrderedMap<int, MonsterData>& GetMonsterDatas();
+    MonsterData* GetMonsterDataByID(int id);
+    CharacterData* GetCharacterDatasByID(int id);
+    ChestData* GetChestDatasByID(int slot);
+    Chest* GetChestsByID(int grade);
+    void SetChestsByID(int grade);
+
+    // (GoldenCoinHistory / 10^12)^(1/3).
+    double GetSumMagicCoin();
+    double GetSumMagicCoinExp();
+
+    // ---- Currencies, purchases, button registry (UserControl_Coins.cpp) -----
+    // Members to come: m_FunDic, InitFunDic, GetFunDic, ReduceCoins,
+    // BuyBuildingLevel, BuyBuff, BuyInherit, BuyQuality, BuySeason,
+    // FunctionUnlockedBuff.
+
+    // The balance of `type`; the lowest double (logged "GetCoins:") when absent.
+    double GetCoins(CoinType type);
+    void SetCoins(CoinType type, double val, bool flag);
+
+    // ---- Production calculation (UserControl_Production.cpp) ---------------
+    // Members to come: the stepped production run.
+
+    // Starts a new production calculation.
+    void CalcBuildingsProduce();
+
+    // ---- Web API client and server clock (UserControl_Net.cpp) -------------
+    // Members to come: GetUrl, GetRequest, Upload, CallGetTimestamp.
+
+    // Requests the server clock; the reply resynchronises m_Timestamp.
+    void GetTimestamp();
+    // Server seconds now.
+    int GetTime() const { return m_Timestamp.GetTime(); }
+
+    // ---- Account operations and cloud save (UserControl_Cloud.cpp) ---------
+    // Members to come: CallGetPlayerData, CallGetInfo, SetRetInfo,
+    // DelCurrency, GetCurrency, GetSubmitCheck, CallDelGameData.
+
+    // Downloads the player state (or creates a new player).
+    void GetPlayerData();
+    // Uploads the saved text; what follows success depends on exitGameType.
+    void SetPlayerData(const std::string& data, ExitGameType exitGameType);
+    // Deletes the player's server data; its reply ends the application.
+    void DelGameData();
+
+    // ---- Signed-in identity ------------------------------------------------
+    // Members to come: GetUserName, GetGUID.
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool pause) override;
+
+private:
+    // The account reply has completed for the installed player state.
+    bool m_SessionReady = false;
+    // A save asked for outside StartGame, uploaded on the first tick back in it.
+    bool m_SavePending = false;
+    std::string m_SavePendingMessage;
+    // The server data was deleted: nothing may upload any more.
+    bool m_DataDeleted = false;
 };

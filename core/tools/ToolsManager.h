@@ -81,9 +81,9 @@ public:
     static LocalDateTime ConvertLongToDateTime2(int64_t timeStamp);
     // Whole seconds since the epoch, never negative.
     static int64_t ConvertDateTimeToLong2();
-    // The game's day number, which every daily counter compares with: for now
-    // the device's day of the year (1-366); the account's day count takes its
-    // place once UserControl holds the account record.
+    // The game's day number, which every daily counter compares with: the
+    // account's day count while UserControl exists (1 until the first account
+    // reply), else the device's day of the year (1-366).
     static int GetDayOfYear();
     // Today's weekday: Sunday 0, Monday 1 ... Saturday 6.
     static int GetWeekFirstDayMon();

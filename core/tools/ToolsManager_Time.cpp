@@ -70,6 +70,7 @@ int64_t ToolsManager::ConvertDateTimeToLong2() {
 }
 
 int ToolsManager::GetDayOfYear() {
+    if (UserControl::Instance) return UserControl::Instance->m_UData.AccumulatedDays;
     return ConvertLongToDateTime2(NowSeconds()).DayOfYear;
 }
 

@@ -1,3 +1,175 @@
 #include "tables/achievements/AchievementsConfig.h"
 
-void AchievementsConfig::Init() {}
+#include <charconv>
+#include <span>
+#include <string>
+
+#include "core/loop/UserControl.h"
+#include "engine/Log.h"
+#include "tables/GameConfig.h"
+#include "tables/achievements/AchievementRows.h"
+
+namespace {
+
+// The row whose threshold is the whole rebirth tree.
+constexpr int32_t kAllRebirthNodesID = 20836;
+
+// Node count of the hub's rebirth-tree catalogue, or 0 while it offers none.
+template <typename Inherits>
+int CountRebirthNodes(const Inherits& inherits) {
+    if constexpr (requires { inherits.GetInheritInfos().size(); }) {
+        return static_cast<int>(inherits.GetInheritInfos().size());
+    } else {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void AchievementsConfig::Init() {
+    const GameConfig* hub = GameConfig::Instance;
+    Init(hub ? CountRebirthNodes(hub->m_InheritsConfig) : 0);
+}
+
+void AchievementsConfig::Init(int rebirthNodeCount) {
+    m_RebirthNodeCount = rebirthNodeCount;
+    // Group order is filing order, and with it the order of the player's records.
+    const std::span<const AchievementRow> groups[] = {
+        AchievementRows_CumulativeLogin,      AchievementRows_GoldenSumCoin,
+        AchievementRows_SecondProduceCoin,    AchievementRows_KillMonstersGetCoin,
+        AchievementRows_BuildingLevelUp,      AchievementRows_BuildingTotalLevelUp,
+        AchievementRows_BuildingLowestLevel,  AchievementRows_QualityLevel,
+        AchievementRows_BuffsNum,             AchievementRows_ClickGoldenCookiesNum,
+        AchievementRows_ChristmaLevel,        AchievementRows_BuyEggs,
+        AchievementRows_MagicStartNum,        AchievementRows_InheritsNum,
+        AchievementRows_ChestOpenNum1,        AchievementRows_ChestOpenNum2,
+        AchievementRows_ChestOpenNum3,        AchievementRows_ChestOpenNum4,
+        AchievementRows_ChestOpenNum5,
+    };
+    for (const auto& group : groups) {
+        for (const AchievementRow& r : group) {
+            InitAchievements(r.id, r.name, r.unlockType, r.primary1, r.primary2, r.desc,
+                             r.rewardType, r.value);
+        }
+    }
+}
+
+void AchievementsConfig::InitAchievements(int32_t id, std::string_view name, UnlockType unlockType,
+                                          std::string_view primary1, std::string_view primary2,
+                                          std::string_view desc, RewardType rewardType,
+                                          int32_t value) {
+    if (unlockType != UnlockType::Empty && primary2 == "0") {
+        wf::Log::Error("InitAchievements id:" + std::to_string(id) + ",name:" + std::string(name));
+    }
+    // A repeated id would leave two rows answering one record: refuse the
+    // second one loudly and keep the first.
+    if (m_AchievementIDs.Contains(id)) {
+        wf::Log::Error("InitAchievements repeated id:" + std::to_string(id) + ",name:" +
+                       std::string(name));
+        ++m_FilingErrors;
+        return;
+    }
+
+    AchievementInfo info;
+    info.ID = id;
+    info.InitName(name);
+    info.InitDesc(desc);
+    info.unlockType = unlockType;
+    info.Primary1 = ParseNumber(id, primary1);
+    info.Primary2 = ParseNumber(id, primary2);
+    info.Icon = "Art/Achievements/" + std::to_string(id);
+    info.rewardType = rewardType;
+    info.Value = value;
+    if (id == kAllRebirthNodesID) {
+        if (m_RebirthNodeCount > 0) {
+            info.Primary2 = m_RebirthNodeCount;
+        } else {
+            // Without the tree the written threshold stays; say so at start-up.
+            wf::Log::Error("InitAchievements id:" + std::to_string(id) + ",rebirth nodes unknown");
+            ++m_FilingErrors;
+        }
+    }
+
+    m_AchievementTypes[unlockType].Insert(id, std::move(info));
+    m_AchievementIDs.Insert(id, unlockType);
+}
+
+double AchievementsConfig::ParseNumber(int32_t id, std::string_view text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        wf::Log::Error("InitAchievements id:" + std::to_string(id) + ",number:" + std::string(text));
+        ++m_FilingErrors;
+        return 0;
+    }
+    return value;
+}
+
+UnlockType AchievementsConfig::GetAchTypeByID(int32_t id) const {
+    if (const UnlockType* type = m_AchievementIDs.Find(id)) return *type;
+    wf::Log::Error("m_AchievementIDs:" + std::to_string(id));
+    return UnlockType::Empty;
+}
+
+UnlockType AchievementsConfig::GetAchTypeByIdx(int idx) const {
+    if (idx < 0 || static_cast<size_t>(idx) >= m_AchievementTypes.size()) {
+        wf::Log::Error("idx:" + std::to_string(idx));
+        return UnlockType::Empty;
+    }
+    return m_AchievementTypes.KeyAt(static_cast<size_t>(idx));
+}
+
+const AchievementInfo* AchievementsConfig::GetAchByIdx(int idx) const {
+    if (idx < 0 || idx >= GetCount()) {
+        wf::Log::Error("idx:" + std::to_string(idx));
+        return nullptr;
+    }
+    const auto& [id, type] = m_AchievementIDs.ElementAt(static_cast<size_t>(idx));
+    return GetAchievementInfosByID(type, id);
+}
+
+const AchievementsConfig::AchievementInfos* AchievementsConfig::GetAchievementInfos(
+    UnlockType type) const {
+    if (const AchievementInfos* group = m_AchievementTypes.Find(type)) return group;
+    wf::Log::Error("m_AchievementTypes:" + NameOf(type));
+    return nullptr;
+}
+
+const AchievementInfo* AchievementsConfig::GetAchievementInfosByID(UnlockType type,
+                                                                   int32_t id) const {
+    const AchievementInfos* group = GetAchievementInfos(type);
+    if (!group) return nullptr;
+    if (const AchievementInfo* info = group->Find(id)) return info;
+    wf::Log::Error("dic:" + std::to_string(id));
+    return nullptr;
+}
+
+int32_t AchievementsConfig::CheckAchievementUnlock() const {
+    GameConfig* hub = GameConfig::Instance;
+    UserControl* control = UserControl::Instance;
+    if (!hub || !control || !control->m_SData) return 0;
+    return CheckAchievementUnlock(
+        *control->m_SData, [hub](int32_t id, UnlockType type, double primary1, double primary2) {
+            return hub->SwitchUnlockType(id, type, primary1, primary2);
+        });
+}
+
+int32_t AchievementsConfig::CheckAchievementUnlock(SavedData& data,
+                                                   const UnlockTest& reached) const {
+    int32_t count = 0;
+    for (const auto& [type, rows] : m_AchievementTypes) {
+        auto* records = data.AchievementDatas.Find(type);
+        if (!records) continue;  // a repaired record holds every group
+        for (const auto& [id, info] : rows) {
+            AchievementData* record = records->Find(id);
+            // Rows already reached or claimed neither block nor count.
+            if (!record || record->S != InfoState::N) continue;
+            // The first unreached rung ends its ladder for this pass.
+            if (!reached(id, info.unlockType, info.Primary1, info.Primary2)) break;
+            record->S = InfoState::U;
+            record->T = info.rewardType;
+            ++count;
+        }
+    }
+    return count;
+}

@@ -22,7 +22,7 @@ void TextConfig::InitText(TextType type, std::string_view str) {
 std::string TextConfig::GetText(TextType type) const {
     const std::vector<std::string>* variants = m_Text.Find(type);
     if (!variants) {
-        wf::Log::Warning("type:" + NameOf(type));
+        wf::Log::Error("type:" + NameOf(type));
         return kUnknown;
     }
     return ToolsManager::GetTextLanguage(*variants);
@@ -31,7 +31,7 @@ std::string TextConfig::GetText(TextType type) const {
 std::string TextConfig::GetTextLanguage(TextType type, int language_idx) const {
     const std::vector<std::string>* variants = m_Text.Find(type);
     if (!variants) {
-        wf::Log::Warning("type:" + NameOf(type));
+        wf::Log::Error("type:" + NameOf(type));
         return kUnknown;
     }
     const bool inRange = language_idx >= 0 && static_cast<size_t>(language_idx) < variants->size();

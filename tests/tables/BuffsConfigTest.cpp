@@ -208,6 +208,14 @@ TEST_F(BuffsConfigTest, RowsCarryTheirColumns) {
     for (auto [id, price] : prices) EXPECT_EQ(Row(id).BuyCoin, price) << id;
     // Building 1016's last three tiers carry group 17.
     for (int id : {70656, 70676, 70696}) EXPECT_EQ(Row(id).group, 17) << id;
+
+    // Rows without an effect slot must still say what buying them does: 6410 and
+    // 6517 each add 10 points to the Easter drop chance (5 % base).
+    const std::pair<int, std::string_view> descs[] = {
+        {6410, "The Easter egg drop chance rises by 10 percentage points."},
+        {6517, "The Easter egg drop chance rises by 10 percentage points."},
+    };
+    for (auto [id, desc] : descs) EXPECT_EQ(Row(id).Desc[2], desc) << id;
 }
 
 TEST_F(BuffsConfigTest, RepeatedIdIsALoudFilingError) {

@@ -1,0 +1,59 @@
+// The achievement catalogue: start-up fill, and the unlock pass that runs
+// every other second (target: under 20 us) on a new and a late-game record.
+// The pass is measured with a table-lookup unlock test, so the numbers are
+// those of the walk itself; the unlock rule's own measures come on top.
+#include <benchmark/benchmark.h>
+
+#include "core/state/SavedData.h"
+#include "tables/achievements/AchievementsConfig.h"
+
+namespace {
+
+const AchievementsConfig& Catalogue() {
+    static const AchievementsConfig config = [] {
+        AchievementsConfig c;
+        c.Init(304);
+        return c;
+    }();
+    return config;
+}
+
+// One record per row; the first `claimedShare` of every ladder already claimed.
+SavedData Player(double claimedShare) {
+    SavedData data;
+    for (const auto& [type, group] : Catalogue().GetAch()) {
+        auto& records = data.AchievementDatas[type];
+        const size_t claimed = static_cast<size_t>(claimedShare * static_cast<double>(group.size()));
+        size_t i = 0;
+        for (const auto& [id, info] : group) {
+            AchievementData record;
+            if (i++ < claimed) record.S = InfoState::B;
+            records.Insert(id, record);
+        }
+    }
+    return data;
+}
+
+// Nothing new is ever reached, so every pass does the same work.
+bool NothingNew(int32_t, UnlockType, double, double threshold) { return threshold < 0; }
+
+void BM_AchievementsFill(benchmark::State& state) {
+    for (auto _ : state) {
+        AchievementsConfig c;
+        c.Init(304);
+        benchmark::DoNotOptimize(c.GetCount());
+    }
+}
+BENCHMARK(BM_AchievementsFill)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckAchievementUnlock(benchmark::State& state, double claimedShare) {
+    SavedData data = Player(claimedShare);
+    const AchievementsConfig::UnlockTest test = NothingNew;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Catalogue().CheckAchievementUnlock(data, test));
+    }
+}
+BENCHMARK_CAPTURE(BM_CheckAchievementUnlock, NewPlayer, 0.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CheckAchievementUnlock, LateGame, 0.9)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,192 @@
+// SavedData: the procedures that walk the catalogues: a new player's record
+// (Init), the rebuild of a new round (Reset), the repair after every load
+// (CheckData) and the festival keep rule of a rebirth (CheckFestival).
+// Catalogue walks follow each catalogue's own order, which becomes the order
+// of the records (and of the saved text).
+#include "core/loop/UserControl.h"
+#include "core/net/LoginControl.h"
+#include "core/state/SavedData.h"
+#include "core/tools/ToolsManager.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "minigames/SmallGameManager.h"
+#include "tables/GameConfig.h"
+
+namespace {
+
+constexpr int kRootNode = 7001;
+constexpr int kHero = 2000;
+
+// Server seconds now; 0 while no controller holds the clock.
+int Now() { return UserControl::Instance ? UserControl::Instance->GetTime() : 0; }
+
+GameConfig* Hub() {
+    if (!GameConfig::Instance) wf::Log::Error("SavedData: no GameConfig");
+    return GameConfig::Instance;
+}
+
+MonsterData NewMonster(int id) {
+    MonsterData monster;
+    monster.ID = id;
+    monster.Idx = 0;
+    monster.S = id == kHero ? InfoState::U : InfoState::N;
+    return monster;
+}
+
+// Calls fn(kind, id) for every achievement of the catalogue, kind by kind.
+template <typename Fn>
+void ForEachAchievement(const GameConfig& hub, Fn fn) {
+    for (const auto& [kind, group] : hub.m_AchievementsConfig.GetAch()) {
+        for (const auto& [id, info] : group) fn(kind, id);
+    }
+}
+
+// Calls fn(id) for every recipe of the catalogue, group by group.
+template <typename Fn>
+void ForEachRecipe(const GameConfig& hub, Fn fn) {
+    for (const auto& [name, group] : hub.m_BuffsConfig.GetBuffInfos()) {
+        for (const auto& [id, info] : group) fn(id);
+    }
+}
+
+constexpr CoinType kCoins[] = {CoinType::GoldenCoin, CoinType::GoldenCoinSum, CoinType::GoldenValentinesDay,
+                               CoinType::GoldenBusinessFestival, CoinType::MagicCoinRound};
+
+}  // namespace
+
+void SavedData::Init() {
+    Version = wf::Application::Version();
+    FirstStartTimer = GameDevilsEyeTimer = Now();
+    if (GameConfig* hub = Hub()) {
+        ForEachAchievement(*hub, [&](UnlockType kind, int id) { AchievementDatas[kind].Insert(id, AchievementData{}); });
+        for (const auto& [id, info] : hub->m_BuildingsConfig.GetBuildingInfos()) {
+            BuildingStatisticsDatas.Insert(id, BuildingStatisticsData{});
+        }
+        for (const auto& [id, info] : hub->m_InheritsConfig.GetInheritInfos()) {
+            InheritDatas.Insert(id, InheritData{id == kRootNode ? InfoState::U : InfoState::N});
+        }
+        for (int idx = 0; idx < hub->ChallengeMaxBoss; ++idx) ChallengeBossDatas.Insert(idx, ChallengeBossData{});
+    }
+    Reset();
+}
+
+void SavedData::Reset() {
+    BuildingsProduceSum = 0;
+    BuildingsProduceSum2 = 0;
+    ChallengeDatas.Reset();
+    Coins.clear();
+    for (CoinType type : kCoins) Coins.Insert(type, 0);
+
+    MonsterDatas.clear();
+    BuildingDatas.clear();
+    const wf::OrderedMap<int, BuffData> before = BuffDatas;
+    BuffDatas.clear();
+    GameConfig* hub = Hub();
+    if (!hub) return;
+
+    for (const auto& [id, info] : hub->m_MonstersConfig.GetMonsterInfos()) MonsterDatas.Insert(id, NewMonster(id));
+    for (const auto& [id, info] : hub->m_BuildingsConfig.GetBuildingInfos()) BuildingDatas.Insert(id, BuildingData{});
+
+    // Ordinary recipes go back to locked; a bought festival recipe survives
+    // while its festival's keep node is bought; a bought 6518 comes back
+    // unlocked, to be bought again.
+    ForEachRecipe(*hub, [&](int id) {
+        const BuffData* old = before.Find(id);
+        const bool bought = old && old->S == InfoState::B;
+        InfoState state = InfoState::N;
+        if (bought) {
+            if (CheckFestival(id)) {
+                state = InfoState::B;
+            } else if (id == 6518) {
+                state = InfoState::U;
+            }
+        }
+        BuffDatas.Insert(id, BuffData{state});
+    });
+
+    // Reached but unclaimed achievements must be reached again; claimed ones stay.
+    ForEachAchievement(*hub, [&](UnlockType kind, int id) {
+        auto* group = AchievementDatas.Find(kind);
+        AchievementData* record = group ? group->Find(id) : nullptr;
+        if (record && record->S == InfoState::U) record->S = InfoState::N;
+    });
+}
+
+void SavedData::CheckData() {
+    if (LoginControl* login = LoginControl::Instance) {
+        OpenID = login->OpenID;
+        UserName = login->UserName;
+    }
+    GameConfig* hub = Hub();
+    if (hub) {
+        for (const auto& [id, info] : hub->m_InheritsConfig.GetInheritInfos()) InheritDatas.TryAdd(id, InheritData{});
+        hub->m_InheritsConfig.CheckInheritUlocked();
+        ForEachAchievement(*hub, [&](UnlockType kind, int id) { AchievementDatas[kind].TryAdd(id, AchievementData{}); });
+
+        // A text saved before a catalogue grew, or lacking a whole map, gains
+        // the records of the rows it does not have yet, in their starting
+        // state; records it has are never changed.
+        for (CoinType type : kCoins) Coins.TryAdd(type, 0);
+        for (const auto& [id, info] : hub->m_BuildingsConfig.GetBuildingInfos()) {
+            BuildingStatisticsDatas.TryAdd(id, BuildingStatisticsData{});
+            BuildingDatas.TryAdd(id, BuildingData{});
+        }
+        for (const auto& [id, info] : hub->m_MonstersConfig.GetMonsterInfos()) {
+            MonsterDatas.TryAdd(id, NewMonster(id));
+            CharacterDatas.TryAdd(id, CharacterData{});
+        }
+        ForEachRecipe(*hub, [&](int id) { BuffDatas.TryAdd(id, BuffData{}); });
+        for (int idx = 0; idx < hub->ChallengeMaxBoss; ++idx) ChallengeBossDatas.TryAdd(idx, ChallengeBossData{});
+    }
+
+    if (Chests.empty()) {
+        for (int grade = 1; grade <= 5; ++grade) Chests.Insert(grade, Chest{});
+    }
+    const int now = Now();
+    if (ChestDatas.empty()) {
+        for (int slot = 0; slot < 3; ++slot) ChestDatas.Insert(slot, ChestData{3 + slot, static_cast<double>(now), ChestType::Free});
+        for (int slot = 3; slot < 7; ++slot) ChestDatas.Insert(slot, ChestData{});
+    }
+    LastStartTimer = now;
+    if (SettingsLanguage == -1) SettingsLanguage = ToolsManager::GetCurrentGameLanguage();
+}
+
+bool SavedData::CheckFestival(int id) const {
+    UserControl* control = UserControl::Instance;
+    if (!control || !control->m_SmallGameManager) {
+        wf::Log::Error("CheckFestival: no SmallGameManager");
+        return false;
+    }
+    const SmallGameManager& m = *control->m_SmallGameManager;
+    // The first list holding the id decides, in this order: 10020 and 10021
+    // are asked before 10016 to 10019.
+    const struct {
+        const UpgradeList& list;
+        int keepNode;
+    } sets[] = {
+        {m.Christmas.GetUpgrade2(), 7147},      {m.Easter.GetUpgrade(), 7146},
+        {m.Halloween.GetUpgrade(), 7148},       {m.ValentinesDay.GetUpgrade(), 7149},
+        {m.BusinessFestival.GetUpgrade(), 7150}, {m.LaborDay.GetUpgrade(), 7157},
+        {m.ChildrenDay.GetUpgrade(), 7158},     {m.News.GetUpgrade(), 7172},
+        {m.DuanFestival.GetUpgrade(), 7189},    {m.WorldHealthDay.GetUpgrade2(), 7211},
+        {m.NationalDay.GetUpgrade2(), 7213},    {m.PumpkinCake.GetUpgrade(), 7245},
+        {m.Festival10012.GetUpgrade(), 7250},   {m.Festival10013.GetUpgrade(), 7255},
+        {m.Festival10020.GetUpgrade(), 7279},   {m.Festival10021.GetUpgrade(), 7282},
+        {m.Festival10016.GetUpgrade(), 7260},   {m.Festival10017.GetUpgrade(), 7269},
+        {m.Festival10018.GetUpgrade(), 7272},   {m.Festival10019.GetUpgrade(), 7275},
+        {m.Festival10022.GetUpgrade(), 7285},   {m.Festival10023.GetUpgrade(), 7288},
+        {m.Festival10024.GetUpgrade(), 7290},   {m.Festival10025.GetUpgrade(), 7293},
+        {m.Festival10026.GetUpgrade(), 7296},   {m.Festival10027.GetUpgrade(), 7299},
+        {m.Festival10028.GetUpgrade(), 7303},   {m.Festival10029.GetUpgrade(), 7307},
+        {m.Festival10030.GetUpgrade(), 7310},   {m.Festival10031.GetUpgrade(), 7317},
+        {m.Festival10032.GetUpgrade(), 7320},
+    };
+    for (const auto& set : sets) {
+        if (!set.list.Contains(id)) continue;
+        // Refused inside their own sets: 6518 (Easter), 6225 and 6226 (news).
+        if (id == 6518 || id == 6225 || id == 6226) return false;
+        const InheritData* node = InheritDatas.Find(set.keepNode);
+        return node && node->S == InfoState::B;
+    }
+    return false;
+}

@@ -1,0 +1,71 @@
+// SmallGame: the base of every mini-game, season, festival and boost object.
+// It has no virtual operations: each object declares its own Start, Update,
+// CheckBuff ... and callers name the concrete object.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+#include "core/state/EnumNames.h"
+#include "engine/OrderedMap.h"
+
+class SmallGameInfo;
+
+// What an entry of an object's id list is.
+enum class UpgradeType : int32_t {
+    Buff = 0,
+    Inherit = 1,
+    Achievement = 2,
+};
+
+template <>
+struct EnumNames<UpgradeType> {
+    static constexpr std::pair<int, std::string_view> entries[] = {{0, "Buff"}, {1, "Inherit"}, {2, "Achievement"}};
+};
+
+// An ordered id list; walked by position.
+using UpgradeList = wf::OrderedMap<int, UpgradeType>;
+// Inclusive ranges of recipe ids, in insertion order.
+using RecipeRanges = std::initializer_list<std::pair<int, int>>;
+
+class SmallGame {
+public:
+    // Looks up the catalogue row of a positive ID; a missing row is logged.
+    SmallGame(int ID, int tagetID);
+
+    int GameID = 0;
+    int TagetID = 0;
+    const SmallGameInfo* Info = nullptr;
+    int UpdataTimer = 0;
+    bool IsCalcBuildingsProduce = false;
+
+    // True (and the next turn set `timer` game seconds on) once the tick
+    // counter has reached UpdataTimer; the first call answers true.
+    bool IsUpdate(int timer);
+    // Recalculates production once when a boost has asked for it.
+    void CheckCalcBuildingsProduce();
+
+protected:
+    static UpgradeList BuffList(RecipeRanges ranges);
+};
+
+// An object with one recipe list (m_Upgrade).
+class RecipeListGame : public SmallGame {
+public:
+    RecipeListGame(int ID, int tagetID, RecipeRanges ranges) : SmallGame(ID, tagetID), m_Upgrade(BuffList(ranges)) {}
+
+    const UpgradeList& GetUpgrade() const { return m_Upgrade; }
+
+    UpgradeList m_Upgrade;
+};
+
+// A festival that drops at most one recipe of its four per rebirth round: its
+// recipes carry the round stamp -1 until their first drop.
+class RoundDropFestival : public RecipeListGame {
+public:
+    RoundDropFestival(int ID, int tagetID, RecipeRanges ranges);
+
+    // The drop check; nothing drops while no season runs.
+    bool CheckBuff() { return false; }
+};

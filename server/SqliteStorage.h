@@ -1,0 +1,52 @@
+// SqliteStorage: the SQLite back end of Storage. WAL mode, so downloads read
+// while an upload writes; every change runs in its own BEGIN IMMEDIATE
+// transaction on the one writer connection (a mutex keeps this process's
+// writers in line, the busy timeout covers an admin command run alongside).
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/Storage.h"
+
+struct sqlite3;
+
+namespace wf::server {
+
+class SqliteStorage final : public Storage {
+public:
+    // Opens (creating when missing) the database file; throws StorageError.
+    explicit SqliteStorage(const std::string& path);
+    ~SqliteStorage() override;
+
+    std::optional<std::string> LoadSave(const std::string& id) override;
+    void StoreSave(const std::string& id, std::string_view text, std::int64_t now) override;
+    UserInfo StartSession(const std::string& id, std::int64_t now, ServerDay today) override;
+    UserInfo Account(const std::string& id, std::int64_t now, ServerDay today) override;
+    BalanceChange ChangeBalance(const std::string& id, std::int32_t delta, std::int64_t now,
+                                ServerDay today) override;
+    void ClearPlayer(const std::string& id) override;
+    GiftRedemption RedeemGift(const std::string& id, const std::string& code, std::int64_t now,
+                              ServerDay today) override;
+    bool AddGift(const GiftCode& gift) override;
+    std::vector<GiftCode> Gifts() override;
+
+    class Connection;
+
+private:
+    // Runs `work` inside BEGIN IMMEDIATE ... COMMIT on the writer; rolls back when it throws.
+    template <class Work>
+    auto Write(Work&& work);
+    std::unique_ptr<Connection> TakeReader();
+    void ReturnReader(std::unique_ptr<Connection> reader);
+
+    std::string path_;
+    std::mutex writeMutex_;
+    std::unique_ptr<Connection> writer_;
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<Connection>> readers_;
+};
+
+}  // namespace wf::server

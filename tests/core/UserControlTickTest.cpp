@@ -1,0 +1,163 @@
+// The one-second tick of UserControl: frame remainders, the time scale, the
+// clock re-reads, the autosave deadlines, the per-second activity and the
+// session window before the account reply.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "minigames/SmallGameManager.h"
+#include "panels/ButtonBarView.h"
+#include "panels/UIControl.h"
+#include "tests/core/SpineFixture.h"
+
+using TickTest = SpineFixture;
+
+TEST_F(TickTest, FramesBecomeAtMostOneTickEach) {
+    struct Case {
+        const char* name;
+        float remainder;
+        float scale;
+        std::vector<double> frames;  // real seconds
+        int ticks;
+        float left;
+    };
+    const Case cases[] = {
+        {"a short frame after a remainder", 0.7f, 1, {0.4}, 1, 0.1f},
+        {"a long frame is worked off one tick a frame", 0, 1, {3.5, 0.1, 0.1}, 3, 0.7f},
+        {"then short frames only gather", 0, 1, {3.5, 0.1, 0.1, 0.1}, 3, 0.8f},
+        {"below one second nothing happens", 0, 1, {0.5, 0.49}, 0, 0.99f},
+        {"time scale 0 stops the tick", 0, 0, {1, 1, 1, 1}, 0, 0},
+        {"time scale 2 runs twice as fast", 0, 2, {0.5, 0.5, 0.5, 0.5}, 4, 0},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        wf::Time::SetTimeScale(c.scale);
+        control_->m_SecondTimer = c.remainder;
+        for (double frame : c.frames) runner_->Step(1, frame);
+        EXPECT_EQ(control_->m_CurrentTimer, c.ticks) << c.name;
+        EXPECT_NEAR(control_->m_SecondTimer, c.left, 1e-5) << c.name;
+    }
+}
+
+TEST_F(TickTest, TheClockIsReadAgainEvery120TicksBeforeAnySave) {
+    wf::LogCapture log;
+    Ticks(119);
+    EXPECT_EQ(log.Count("GetTimestamp"), 0u);
+    Ticks(1);
+    EXPECT_EQ(log.Count("GetTimestamp"), 1u);
+    Ticks(119);
+    EXPECT_EQ(log.Count("GetTimestamp"), 1u);
+    Ticks(1);
+    EXPECT_EQ(log.Count("GetTimestamp"), 2u);
+    EXPECT_EQ(control_->m_UpdataTimer, 360.0f);
+    // Nothing but the counter runs without a save.
+    EXPECT_FALSE(log.Contains("SavePlyaerData"));
+}
+
+TEST_F(TickTest, AutosaveDeadlinesStayPutOutsideStartGame) {
+    ReadyPlayer(GameState::Empty);
+    Ticks(30);
+    control_->SetGameState(GameState::StartGame);
+    EXPECT_EQ(SavesUpTo(250), (std::vector<int>{120, 240}));
+
+    TearDown();
+    SetUp();
+    ReadyPlayer(GameState::Empty);
+    Ticks(199);
+    control_->SetGameState(GameState::StartGame);
+    wf::LogCapture log;
+    EXPECT_EQ(SavesUpTo(330), (std::vector<int>{200, 320}));
+    EXPECT_EQ(log.Count("SavePlyaerData:自动保存"), 2u);
+}
+
+TEST_F(TickTest, PlayTimersCountOnlyInStartGame) {
+    SavedData& data = ReadyPlayer(GameState::StartGame);
+    Ticks(5);
+    EXPECT_EQ(data.AccumulatedGameTimer, 5);
+    EXPECT_EQ(data.MagicArrayNumUpTimer, 5);
+    control_->SetGameState(GameState::StopGame);
+    Ticks(5);
+    EXPECT_EQ(data.AccumulatedGameTimer, 5);
+    EXPECT_FALSE(control_->IsStartGame());
+}
+
+// Odd ticks run the achievement pass only, even ticks the recipe pass only;
+// only a new achievement restarts production.
+TEST_F(TickTest, OddTicksCheckAchievementsEvenTicksRecipes) {
+    wf::GameObject* registry = runner_->GetEngine().CreateObject("UIControl");
+    runner_->GetEngine().CreateObject("ButtonBarView", registry)->AddComponent<ButtonBarView>();
+    registry->AddComponent<UIControl>();
+    SavedData& data = ReadyPlayer(GameState::StartGame);
+    auto achievements = [&] { return control_->GetAchievementDatasUlockCount(); };
+    auto recipes = [&] {
+        int n = 0;
+        for (const auto& [id, b] : data.BuffDatas) n += b.S != InfoState::N;
+        return n;
+    };
+    Ticks(6);
+    // Far past every gold and level threshold, after both passes have run.
+    data.Coins.Insert(CoinType::GoldenCoinSum, 1e300);
+    for (auto& [id, building] : data.BuildingDatas) building.L = 100000;
+    const int a6 = achievements(), r6 = recipes();
+
+    wf::LogCapture log7;
+    Ticks(1);
+    EXPECT_EQ(recipes(), r6);
+    const bool reached = achievements() > a6;
+    EXPECT_EQ(log7.Has("ShowRedDot:ButtonAchievements,True"), reached);
+    EXPECT_EQ(log7.Has("CalcBuildingsProduce"), reached);
+
+    const int a7 = achievements();
+    wf::LogCapture log8;
+    Ticks(1);
+    EXPECT_EQ(achievements(), a7);
+    const bool unlocked = recipes() > r6;
+    EXPECT_EQ(log8.Has("ShowRedDot:ButtonBuffs,True"), unlocked);
+    EXPECT_FALSE(log8.Has("CalcBuildingsProduce"));
+
+    // With the unlock rules in place, these thresholds are met on both ticks.
+    if (hub_->SwitchUnlockType(0, UnlockType::Empty, 0, 0)) {
+        EXPECT_TRUE(reached);
+        EXPECT_TRUE(unlocked);
+    }
+}
+
+// A downloaded save reads StartGame before its account reply: nothing runs
+// against it, and the deadline passed meanwhile saves on the first tick after.
+TEST_F(TickTest, NothingRunsBeforeTheAccountReply) {
+    auto data = std::make_shared<SavedData>();
+    data->IsGameState = GameState::StartGame;
+    data->LastSavedTimer = 42;
+    control_->InstallPlayerData(data);
+    data->Init();
+    data->CheckData();
+    data->IsGameState = GameState::StartGame;
+    EXPECT_TRUE(control_->IsStartGame());
+
+    Ticks(130);
+    EXPECT_EQ(data->AccumulatedGameTimer, 0);
+    EXPECT_EQ(data->LastSavedTimer, 42);
+    EXPECT_EQ(control_->m_SmallGameManager, nullptr);
+    // A direct request does not upload either.
+    control_->SavePlyaerData(ExitGameType::Empty, "自动保存");
+    EXPECT_EQ(data->LastSavedTimer, 42);
+
+    wf::LogCapture log;
+    control_->StartSession();
+    EXPECT_TRUE(log.Has("GameState StartGame to: Empty"));
+    EXPECT_NE(control_->m_SmallGameManager, nullptr);
+    control_->SetGameState(GameState::StartGame);
+    EXPECT_EQ(SavesUpTo(131), (std::vector<int>{131}));
+    EXPECT_EQ(data->AccumulatedGameTimer, 1);
+}
+
+TEST_F(TickTest, TheClickThrottleTicksWithTheLoop) {
+    EXPECT_FALSE(control_->m_ClickDelayManager.Check("CDK", 3));
+    Ticks(2);
+    EXPECT_TRUE(control_->m_ClickDelayManager.Check("CDK", 3));
+    Ticks(1);
+    EXPECT_FALSE(control_->m_ClickDelayManager.Check("CDK", 3));
+}

@@ -1,0 +1,138 @@
+// ServerHarness: the real server on an ephemeral loopback port with its own
+// database in a temporary folder and a clock the test moves by hand.
+#pragma once
+
+#include <httplib.h>
+#include <rapidjson/document.h>
+#include <stdlib.h>
+
+#include <array>
+#include <atomic>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "server/SqliteStorage.h"
+#include "server/WebServer.h"
+
+namespace wf::server::test {
+
+class FakeClock final : public ServerClock {
+public:
+    std::atomic<std::int64_t> now{1'700'000'000};  // 2023-11-14 22:13:20 UTC
+    long offset = 0;
+    std::int64_t Now() const override { return now; }
+    long UtcOffset(std::int64_t) const override { return offset; }
+};
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wf-server-test-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    std::string path;
+};
+
+// Percent-encodes everything but the unreserved characters, as the game's client does.
+inline std::string Encode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+struct Reply {
+    int status = 0;
+    std::string body;
+    rapidjson::Document json;
+
+    std::string Ret() const { return Member("ret"); }
+    std::string Member(const char* key) const {
+        if (!json.IsObject() || !json.HasMember(key) || !json[key].IsString()) return "<none>";
+        return json[key].GetString();
+    }
+    std::int64_t User(const char* key) const { return json["userInfo"][key].GetInt64(); }
+};
+
+class ServerHarness {
+public:
+    static inline const std::array<std::string, 3> kPieces{"Ab3De", "f9H", "ijklMNOPqrst012345"};
+    static constexpr const char* kPlayer = "Android_0123456789abcdef0123456789abcdef";
+
+    ServerHarness() { Open(); }
+    ~ServerHarness() { Close(); }
+
+    void Open() {
+        storage = std::make_unique<SqliteStorage>(dir.path + "/server.db");
+        server = std::make_unique<WebServer>(*storage, Signature(kPieces), clock, [this] { return version; },
+                                             [](std::string_view) {});
+        port = server->Bind("127.0.0.1", 0);
+        server->Start();
+    }
+    void Close() {
+        server.reset();
+        storage.reset();
+    }
+
+    httplib::Client Client() const {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(20);
+        return client;
+    }
+
+    // A signed address as the game builds it: the signature over the values, the values encoded.
+    std::string Signed(const std::string& endpoint, const std::string& op, const std::string& id,
+                       const std::string& v, const std::string& t = "1700000000") const {
+        std::string s = Signature(kPieces).Compute(t, id, v);
+        return endpoint + "?o=" + Encode(op) + "&id=" + Encode(id) + "&v=" + Encode(v) + "&t=" + Encode(t) +
+               "&s=" + s + "&b=1.0.0&e=0";
+    }
+
+    Reply Get(const std::string& path) const { return Finish(Client().Get(path.c_str())); }
+    Reply Post(const std::string& path, const std::string& body,
+               const char* type = "application/x-www-form-urlencoded") const {
+        return Finish(Client().Post(path.c_str(), body, type));
+    }
+
+    Reply Op(const std::string& op, const std::string& v, const std::string& id = kPlayer) const {
+        return Get(Signed("/api/UserData.php", op, id, v));
+    }
+    Reply Download(const std::string& id = kPlayer) const {
+        return Get(Signed("/api/GetPlayerData.php", "json", id, "0"));
+    }
+    Reply Upload(const std::string& text, const std::string& id = kPlayer) const {
+        return Post(Signed("/api/SetPlayerData.php", "json", id, "0"), "myField=" + Encode(text));
+    }
+    // The saved text the server now holds for the player ("" for none).
+    std::string Stored(const std::string& id = kPlayer) const { return Download(id).Member("data"); }
+    std::int64_t Balance(const std::string& id = kPlayer) const { return Op("getinfo", "0", id).User("MagicBottle"); }
+
+    static Reply Finish(const httplib::Result& result) {
+        Reply reply;
+        if (!result) return reply;
+        reply.status = result->status;
+        reply.body = result->body;
+        reply.json.Parse(reply.body.c_str(), reply.body.size());
+        return reply;
+    }
+
+    TempDir dir;
+    FakeClock clock;
+    VersionRecord version;
+    std::unique_ptr<SqliteStorage> storage;
+    std::unique_ptr<WebServer> server;
+    int port = -1;
+};
+
+}  // namespace wf::server::test

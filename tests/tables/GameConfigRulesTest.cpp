@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "engine/Log.h"
+#include "tables/RulesFixture.h"
+
+namespace {
+
+class GameConfigRulesTest : public RulesFixture {};
+
+using U = UnlockType;
+
+// Each measured kind at its threshold, and one below it.
+TEST_F(GameConfigRulesTest, UnlockKindsAtAndBelowThreshold) {
+    struct Case {
+        UnlockType type;
+        double primary1;
+        double progress;
+        std::function<void(SavedData&)> set;
+    };
+    const Case cases[] = {
+        {U::KillMonstersGetCoin, 0, 40, [](SavedData& d) { d.ChallengeDatas.KN = 40; }},
+        {U::BuildingLowestLevel, 0, 3, [](SavedData& d) { for (auto& [id, b] : d.BuildingDatas) b.L = id == 1007 ? 3 : 9; }},
+        {U::BuildingTotalLevelUp, 0, 12, [](SavedData& d) { d.BuildingDatas.at(1001).L = 5; d.BuildingDatas.at(1020).L = 7; }},
+        {U::BuffsNum, 0, 2, [](SavedData& d) { d.BuffDatas.Insert(3001, {InfoState::B}); d.BuffDatas.Insert(3002, {InfoState::U}); d.BuffDatas.Insert(3003, {InfoState::B}); }},
+        {U::ClickGoldenCookiesNum, 0, 77, [](SavedData& d) { d.DevilsEyeClickGoldenCookiesNum = 77; }},
+        {U::MagicStartNum, 0, 3, [](SavedData& d) { d.MagicArrayNum = 3; }},
+        {U::InheritsNum, 0, 2, [](SavedData& d) { d.InheritDatas.at(7001).S = InfoState::B; d.InheritDatas.at(7002).S = InfoState::B; }},
+        {U::BuildingLevelUp, 1005, 25, [](SavedData& d) { d.BuildingDatas.at(1005).L = 25; }},
+        {U::QualityLevel, 1002, 10, [](SavedData& d) { d.BuildingStatisticsDatas.at(1002).Q = 10; }},
+        {U::ChestOpenNum1, 1, 4, [](SavedData& d) { d.Chests.at(1).C = 4; }},
+        {U::ChestOpenNum3, 3, 6, [](SavedData& d) { d.Chests.at(3).C = 6; }},
+        {U::ChestOpenNum5, 5, 1, [](SavedData& d) { d.Chests.at(5).C = 1; }},
+        {U::BuildingLevelUp1001, 1001, 50, [](SavedData& d) { d.BuildingDatas.at(1001).L = 50; }},
+        {U::BuildingLevelUp1020, 1020, 8, [](SavedData& d) { d.BuildingDatas.at(1020).L = 8; }},
+        {U::AchievementsNum, 0, 2, [](SavedData& d) {
+             auto& group = d.AchievementDatas[U::CumulativeLogin];
+             group.Insert(18010, {InfoState::U, RewardType::G});
+             group.Insert(18011, {InfoState::B, RewardType::M});
+             group.Insert(18012, {InfoState::N, RewardType::E});
+         }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.set(Data());
+        SCOPED_TRACE(NameOf(c.type));
+        EXPECT_EQ(Hub().GetUnlockTypeValue(20001, c.type, c.primary1, c.progress), c.progress);
+        EXPECT_TRUE(Hub().SwitchUnlockType(20001, c.type, c.primary1, c.progress));
+        EXPECT_FALSE(Hub().SwitchUnlockType(20001, c.type, c.primary1, c.progress + 1));
+    }
+}
+
+TEST_F(GameConfigRulesTest, MissingRecords) {
+    // No building record: the lowest level test holds and reads 100000.
+    Data().BuildingDatas.clear();
+    EXPECT_TRUE(Hub().SwitchUnlockType(20201, U::BuildingLowestLevel, 0, 1E+9));
+    EXPECT_EQ(Hub().GetUnlockTypeValue(20201, U::BuildingLowestLevel, 0, 1), 100000);
+
+    // No chest record: progress 0, so only a threshold of 0 or less holds.
+    Data().Chests.clear();
+    EXPECT_EQ(Hub().GetUnlockTypeValue(1, U::ChestOpenNum2, 2, 1), 0);
+    EXPECT_TRUE(Hub().SwitchUnlockType(1, U::ChestOpenNum2, 2, 0));
+    EXPECT_FALSE(Hub().SwitchUnlockType(1, U::ChestOpenNum2, 2, 1));
+
+    // No statistics record: quality fails even at 0.
+    Data().BuildingStatisticsDatas.clear();
+    EXPECT_FALSE(Hub().SwitchUnlockType(1, U::QualityLevel, 1003, 0));
+
+    wf::LogCapture log;
+    EXPECT_EQ(Hub().GetUnlockTypeValue(1, U::BuildingLevelUp, 1021, 1), 0);
+    EXPECT_TRUE(log.Has("Buildings:1021"));
+}
+
+TEST_F(GameConfigRulesTest, RecordConditions) {
+    EXPECT_FALSE(Hub().SwitchUnlockType(4201, U::BuyInheritID, 7029, 1));
+    Data().InheritDatas.at(7029).S = InfoState::U;
+    EXPECT_FALSE(Hub().SwitchUnlockType(4201, U::BuyInheritID, 7029, 1));
+    Data().InheritDatas.at(7029).S = InfoState::B;
+    EXPECT_TRUE(Hub().SwitchUnlockType(4201, U::BuyInheritID, 7029, 1));
+    EXPECT_FALSE(Hub().SwitchUnlockType(4201, U::BuyInheritID, 7004, 1));
+
+    EXPECT_FALSE(Hub().SwitchUnlockType(5134, U::BuyBuffID, 5133, 1));
+    Data().BuffDatas.Insert(5133, {InfoState::U});
+    EXPECT_FALSE(Hub().SwitchUnlockType(5134, U::BuyBuffID, 5133, 1));
+    Data().BuffDatas.at(5133).S = InfoState::B;
+    EXPECT_TRUE(Hub().SwitchUnlockType(5134, U::BuyBuffID, 5133.9, 1));
+
+    // An achievement is found under its kind; reached (U) holds, claimed (B) does not.
+    ASSERT_EQ(Hub().m_AchievementsConfig.GetAchTypeByID(20601), U::QualityLevel);
+    EXPECT_FALSE(Hub().SwitchUnlockType(1, U::BuyAchievementID, 20601, 0));
+    Data().AchievementDatas[U::QualityLevel].Insert(20601, {InfoState::U, RewardType::G});
+    EXPECT_TRUE(Hub().SwitchUnlockType(1, U::BuyAchievementID, 20601, 0));
+    Data().AchievementDatas[U::QualityLevel].at(20601).S = InfoState::B;
+    EXPECT_FALSE(Hub().SwitchUnlockType(1, U::BuyAchievementID, 20601, 0));
+}
+
+TEST_F(GameConfigRulesTest, FixedAndRefusedKinds) {
+    wf::LogCapture log;
+    EXPECT_TRUE(Hub().SwitchUnlockType(3001, U::Empty, 0, 0));
+    EXPECT_EQ(Hub().GetUnlockTypeValue(3001, U::Empty, 0, 0), 0);
+    EXPECT_TRUE(log.Has("unlockType:Empty"));
+    EXPECT_FALSE(Hub().SwitchUnlockType(6402, U::UnlockedFunction, 0, -1));
+    EXPECT_EQ(Hub().GetUnlockTypeValue(6402, U::UnlockedFunction, 0, 0), 0);
+    EXPECT_TRUE(log.Has("unlockType:UnlockedFunction"));
+
+    for (UnlockType type : {U::AchievementsStart, U::AchievementsEnd, U::BuyBiscuit, U::ClickGoldenCookiesSameTime,
+                            static_cast<UnlockType>(77), static_cast<UnlockType>(-1)}) {
+        log.Clear();
+        const std::string line = "id:5,UnlockType:" + NameOf(type);
+        EXPECT_FALSE(Hub().SwitchUnlockType(5, type, 0, -1));
+        EXPECT_TRUE(log.Has(line)) << line;
+        log.Clear();
+        EXPECT_EQ(Hub().GetUnlockTypeValue(5, type, 0, -1), 0);
+        EXPECT_TRUE(log.Has(line)) << line;
+    }
+    // The record kinds have no progress.
+    for (UnlockType type : {U::BuyInheritID, U::BuyBuffID, U::BuyAchievementID}) {
+        log.Clear();
+        EXPECT_EQ(Hub().GetUnlockTypeValue(5, type, 7001, 1), 0);
+        EXPECT_TRUE(log.Has("id:5,UnlockType:" + NameOf(type)));
+    }
+}
+
+TEST_F(GameConfigRulesTest, BuildingMultipliers) {
+    BuildingInfo& building = *Hub().m_BuildingsConfig.GetBuildingInfosByID(1003);
+    EXPECT_TRUE(Hub().SwitchEffectType(3011, EffectType::BuildingProduce, 1003, 2));
+    EXPECT_TRUE(Hub().SwitchEffectType(3012, EffectType::BuildingProduce, 1003, 2));
+    EXPECT_TRUE(Hub().SwitchEffectType(4001, EffectType::BuildingPrice, 1003, 0.93));
+    EXPECT_TRUE(Hub().SwitchEffectType(4401, EffectType::MinerProduce, 1003, 5));
+    EXPECT_TRUE(Hub().SwitchEffectType(4402, EffectType::MinerProduce, 1003, 6));
+    EXPECT_EQ(building.LevelPro, 4);
+    EXPECT_EQ(building.BuyPro, 0.93);
+    EXPECT_EQ(building.MinerCount, 6);
+
+    wf::LogCapture log;
+    EXPECT_FALSE(Hub().SwitchEffectType(3011, EffectType::BuildingProduce, 1021, 2));
+    EXPECT_TRUE(log.Has("m_BuildingInfos:1021"));
+}
+
+// Every form node names its attacker and form; the digit is rounded.
+TEST_F(GameConfigRulesTest, FormNodesUnlockTheirForm) {
+    int truncatedWrong = 0;
+    for (int node = 7538; node <= 7573; ++node) {
+        const InheritInfo& info = *Hub().m_InheritsConfig.GetInheritInfosByID(node);
+        const int monster = 2001 + (node - 7538) / 6;
+        const int form = (node - 7538) % 6 + 1;
+        MonsterData& record = Data().MonsterDatas.at(monster);
+        record = MonsterData{};
+        record.ID = monster;
+        truncatedWrong += static_cast<int>((info.DataValue - std::floor(info.DataValue)) * 10) != form;
+        EXPECT_TRUE(Hub().SwitchEffectType(node, info.EffectType, 0, info.DataValue)) << node;
+        EXPECT_EQ(record.Idx, form - 1) << node;
+        EXPECT_EQ(record.S, InfoState::U) << node;
+    }
+    EXPECT_GT(truncatedWrong, 0);  // the fault rounding guards against is real
+
+    // A lower form leaves a higher one as it is.
+    MonsterData& ball = Data().MonsterDatas.at(2003);
+    ball = MonsterData{InfoState::N, 0, 0, 0, 2003, 4};
+    EXPECT_TRUE(Hub().SwitchEffectType(7550, EffectType::UnlockMonsterID, 0, 2003.2));
+    EXPECT_EQ(ball.Idx, 4);
+    EXPECT_EQ(ball.S, InfoState::N);
+
+    wf::LogCapture log;
+    EXPECT_FALSE(Hub().SwitchEffectType(1, EffectType::UnlockMonsterID, 0, 2009.1));
+    EXPECT_TRUE(log.Has("Monsters:2009"));
+    for (double bad : {2001.0, 2001.7, -2001.1, std::nan("")}) {
+        EXPECT_FALSE(Hub().SwitchEffectType(1, EffectType::UnlockMonsterID, 0, bad)) << bad;
+    }
+    EXPECT_EQ(Data().MonsterDatas.at(2001).Idx, 5);
+}
+
+TEST_F(GameConfigRulesTest, EmptyAndSeparatorEffects) {
+    wf::LogCapture log;
+    EXPECT_FALSE(Hub().SwitchEffectType(3001, EffectType::Empty, 0, 2));
+    EXPECT_TRUE(log.Lines().empty());
+    for (EffectType type : {EffectType::A001, EffectType::A002, EffectType::A003, EffectType::A004, EffectType::End,
+                            static_cast<EffectType>(41)}) {
+        EXPECT_FALSE(Hub().SwitchEffectType(3001, type, 0, 2));
+        EXPECT_TRUE(log.Has("id:3001,effectType:" + NameOf(type)));
+    }
+}
+
+}  // namespace
