@@ -48,13 +48,13 @@ std::vector<uint8_t> ToneWav() {
 
 // Seconds of a .wav file, 0 when it cannot be read.
 double WavSeconds(const std::string& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) return 0;
+    if (!SDL_LoadWAV(file.c_str(), &wav, &buffer, &bytes)) return 0;
     SDL_FreeWAV(buffer);
-    double frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8.0) * spec.channels;
-    return frameBytes > 0 && spec.freq > 0 ? bytes / frameBytes / spec.freq : 0;
+    double frameBytes = (SDL_AUDIO_BITSIZE(wav.format) / 8.0) * wav.channels;
+    return frameBytes > 0 && wav.freq > 0 ? bytes / frameBytes / wav.freq : 0;
 }
 
 }  // namespace
