@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/state/Callbacks.h"
 #include "core/state/GameEnums.h"
 #include "engine/GameObject.h"
 #include "tables/buildings/BuildingsConfig.h"
@@ -39,8 +40,20 @@ public:
     bool AddSpecial(int id, EffectType effectType, int targetID, double targetVal);
     bool SwitchUnlockType(int id, UnlockType unlockType, double primary1, double primary2);
     double GetUnlockTypeValue(int id, UnlockType unlockType, double primary1, double primary2);
+    // Rewards. G pays gold at once; M only asks the server to add magic bottles
+    // and is paid when its answer arrives (CallbackReceive). The result says
+    // whether the reward was paid (G) or the request sent (M); a reward of E,
+    // an unknown kind or an amount not above 0 is refused. A caller that must
+    // know when the reward is paid (marking an achievement claimed, counting an
+    // ad reward) passes `done`: it is called once with (paid, reply text,
+    // amount) after the payment, at once for G and on the server's answer for
+    // M, and never after a false result. Nothing counts as paid on a failed answer.
     bool ReceiveOther(RewardType type, int value);
+    bool ReceiveOther(RewardType type, int value, CallbackFun5 done);
     bool Receive(RewardType type, int value, bool flag);
+    bool Receive(RewardType type, int value, bool flag, CallbackFun5 done);
+    // The answer of the server to an M reward: stores the account record it
+    // carries and shows the change on the currency bar.
     void CallbackReceive(bool ret, const std::string& str, int magicBottle);
 
     // Declaration order is construction order.

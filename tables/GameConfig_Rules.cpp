@@ -3,58 +3,38 @@
 // multipliers or an attacker record; the unlock rule tests one unlock
 // condition against the player state and gives its progress; the reward rule
 // pays an achievement's or an ad counter's reward. They keep no state.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/Log.h"
+#include "minigames/SmallGameManager.h"
 #include "tables/GameConfig.h"
 
 namespace {
 
-SavedData* Player() {
+UserControl* Control() {
     if (UserControl::Instance == nullptr || UserControl::Instance->m_SData == nullptr) {
         wf::Log::Error("m_SData");
         return nullptr;
     }
-    return UserControl::Instance->m_SData.get();
+    return UserControl::Instance;
 }
 
 void LogEffect(int id, EffectType type) {
     wf::Log::Error("id:" + std::to_string(id) + ",effectType:" + NameOf(type));
 }
 
-// Effect 9: the value is the attacker id, a point and the form 1-6 (2001.3 is
-// form 3 of 2001). The digit is rounded, not truncated: 2001.3 is stored as
-// 2001.2999..., whose truncated digit would name form 2. A node never lowers
-// a form already reached; unlocking a form unlocks the attacker.
-bool UnlockMonsterForm(int id, double value) {
-    const bool readable = std::isfinite(value) && value >= 0 && value < std::numeric_limits<int>::max();
-    const double whole = readable ? std::floor(value) : 0;
-    const long form = readable ? std::lround((value - whole) * 10) : 0;
-    if (form < 1 || form > 6) {
-        wf::Log::Error("id:" + std::to_string(id) + ",UnlockMonsterID:" + ToolsManager::NumberText(value));
-        return false;
-    }
-    SavedData* data = Player();
-    if (data == nullptr) return false;
-    const int monster = static_cast<int>(whole);
-    MonsterData* record = data->MonsterDatas.Find(monster);
-    if (record == nullptr) {
-        wf::Log::Error("Monsters:" + std::to_string(monster));
-        return false;
-    }
-    if (form - 1 >= record->Idx) {
-        record->Idx = static_cast<int>(form - 1);
-        record->S = InfoState::U;
-    }
-    return true;
-}
-
 void LogUnlock(int id, UnlockType type) {
     wf::Log::Error("id:" + std::to_string(id) + ",UnlockType:" + NameOf(type));
+}
+
+void LogReward(RewardType type, int value) {
+    wf::Log::Error("RewardType:" + NameOf(type) + ",Value:" + std::to_string(value));
 }
 
 int Truncated(double value) {
@@ -63,45 +43,67 @@ int Truncated(double value) {
     return static_cast<int>(value);
 }
 
-template <typename Record>
-int CountInState(const wf::OrderedMap<int, Record>& records, InfoState state) {
-    int count = 0;
-    for (const auto& [id, record] : records) count += record.S == state ? 1 : 0;
-    return count;
-}
-
-double LowestBuildingLevel(const SavedData& data) {
-    double lowest = 100000;
-    for (const auto& [id, building] : data.BuildingDatas) lowest = std::min<double>(lowest, building.L);
-    return data.BuildingDatas.empty() ? 100000 : lowest;
-}
-
-double BuildingLevel(const SavedData& data, int id) {
-    const BuildingData* building = data.BuildingDatas.Find(id);
-    if (building == nullptr) {
-        wf::Log::Error("Buildings:" + std::to_string(id));
-        return 0;
+// Effect 9: the value is the attacker id, a point and the form 1-6 (2001.3 is
+// form 3 of 2001). The digit is rounded, not truncated: 2001.3 is stored as
+// 2001.2999..., whose truncated digit would name form 2. A node never lowers
+// a form already reached; unlocking a form unlocks the attacker.
+bool UnlockMonsterForm(UserControl& control, int id, double value) {
+    const bool readable = std::isfinite(value) && value >= 0 && value < std::numeric_limits<int>::max();
+    const double whole = readable ? std::floor(value) : 0;
+    const long form = readable ? std::lround((value - whole) * 10) : 0;
+    if (form < 1 || form > 6) {
+        wf::Log::Error("id:" + std::to_string(id) + ",UnlockMonsterID:" + ToolsManager::NumberText(value));
+        return false;
     }
-    return building->L;
+    MonsterData* record = control.GetMonsterDataByID(static_cast<int>(whole));
+    if (record == nullptr) return false;
+    if (form - 1 >= record->Idx) {
+        record->Idx = static_cast<int>(form - 1);
+        record->S = InfoState::U;
+    }
+    return true;
 }
 
-// The kinds whose progress is one measure of the player state (the per-building
-// and per-chest kinds aside).
+// The kinds whose progress is one measure of the player state (the
+// per-building and per-chest kinds aside).
 bool HasProgress(UnlockType type) {
     switch (type) {
+        case UnlockType::CumulativeLogin:
+        case UnlockType::GoldenSumCoin:
+        case UnlockType::SecondProduceCoin:
         case UnlockType::KillMonstersGetCoin:
         case UnlockType::BuildingLowestLevel:
         case UnlockType::BuildingTotalLevelUp:
         case UnlockType::BuffsNum:
         case UnlockType::ClickGoldenCookiesNum:
+        case UnlockType::ChristmaLevel:
+        case UnlockType::BuyEggs:
         case UnlockType::MagicStartNum:
         case UnlockType::InheritsNum:
         case UnlockType::QualityLevel:
+        case UnlockType::BuildingTotalGetCoin:
         case UnlockType::AchievementsNum:
+        case UnlockType::ParadiseCoinNum:
             return true;
         default:
             return false;
     }
+}
+
+// Normal attack of the hero 2000, as the attacker row shows it.
+double HeroAttack(const GameConfig& hub, UserControl& control) {
+    const MonsterData* hero = control.GetMonsterDataByID(2000);
+    const CharacterData* equipment = control.GetCharacterDatasByID(2000);
+    if (hero == nullptr || equipment == nullptr) return 0;
+    return hub.m_MonstersConfig.GetAttSum(*hero, *equipment, SkillAttType::NormalAttack, false, false);
+}
+
+int BoughtEasterRecipes(UserControl& control) {
+    int count = 0;
+    for (const auto& [id, kind] : control.m_SmallGameManager->Easter.GetUpgrade()) {
+        count += control.CheckBuffBuy(id) ? 1 : 0;
+    }
+    return count;
 }
 
 }  // namespace
@@ -110,28 +112,75 @@ bool GameConfig::SwitchEffectType(int id, EffectType effectType, int targetID, d
     const int type = static_cast<int>(effectType);
     if (effectType == EffectType::Empty) return false;
     if (type >= 2 && type <= 9) return AddSpecial(id, effectType, targetID, targetVal);
-    LogEffect(id, effectType);
-    return false;
+    const bool multiplied = type >= 11 && type <= 29;
+    if (!multiplied && !(type >= 31 && type <= 38)) {
+        LogEffect(id, effectType);
+        return false;
+    }
+    UserControl* control = Control();
+    if (control == nullptr) return false;
+    if (multiplied) {
+        control->MultEffectDataValue(effectType, id, targetVal);
+    } else {
+        control->SetEffectDataValue(effectType, id, targetVal);
+    }
+    return true;
 }
 
 bool GameConfig::AddSpecial(int id, EffectType effectType, int targetID, double targetVal) {
+    const int type = static_cast<int>(effectType);
+    if (type < 2 || type > 9) {
+        LogEffect(id, effectType);
+        return false;
+    }
+    UserControl* control = Control();
+    if (control == nullptr) return false;
+    BuildingInfo* building = nullptr;
+    if (type <= 5) {
+        // The lookup logs a building without a row; nothing changes then.
+        building = m_BuildingsConfig.GetBuildingInfosByID(targetID);
+        if (building == nullptr) return false;
+    }
     switch (effectType) {
         case EffectType::BuildingProduce:
-        case EffectType::BuildingPrice:
-        case EffectType::MinerProduce: {
-            // The lookup logs a building without a row; nothing changes then.
-            BuildingInfo* building = m_BuildingsConfig.GetBuildingInfosByID(targetID);
-            if (building == nullptr) return false;
-            if (effectType == EffectType::BuildingProduce) building->LevelPro *= targetVal;
-            if (effectType == EffectType::BuildingPrice) building->BuyPro *= targetVal;
-            if (effectType == EffectType::MinerProduce) building->MinerCount = targetVal;
+            building->LevelPro *= targetVal;
+            return true;
+        case EffectType::BuildingProduceHierarchyLabel: {
+            const BuffInfo* recipe = m_BuffsConfig.GetBuffInfosByID(id);
+            if (recipe == nullptr) return false;
+            if (control->GetEffectDataValue(EffectType::HierarchyLabel) >= recipe->stratum &&
+                control->GetEffectDataValue(EffectType::HierarchyLabelBuilding) >= recipe->group) {
+                building->HierarchyLabelPro *= targetVal;
+            }
             return true;
         }
-        case EffectType::UnlockMonsterID:
-            return UnlockMonsterForm(id, targetVal);
-        default:
-            LogEffect(id, effectType);
-            return false;
+        case EffectType::BuildingPrice:
+            building->BuyPro *= targetVal;
+            return true;
+        case EffectType::MinerProduce:
+            building->MinerCount = targetVal;
+            return true;
+        case EffectType::MonsterTypeProduce: {
+            // The first record is the hero, which never counts.
+            bool first = true;
+            for (const auto& [monster, record] : control->GetMonsterDatas()) {
+                if (!first && record.S != InfoState::N) {
+                    control->AddEffectDataValue(EffectType::MonsterProduce, id, targetVal);
+                }
+                first = false;
+            }
+            return true;
+        }
+        case EffectType::GlitterVeilProduce:
+            control->AddEffectDataValue(EffectType::GlitterVeilInterruption, id, 0.1);
+            return true;
+        case EffectType::Qimeila:
+            control->MultEffectDataValue(EffectType::OfflineRevenuePro, id, 1.14286);
+            control->SetEffectDataValue(EffectType::OfflineRevenueBestSecondTime, id, 97200);
+            control->MultEffectDataValue(EffectType::CoordinationTotalPricePro, id, 0.98);
+            return true;
+        default:  // UnlockMonsterID
+            return UnlockMonsterForm(*control, id, targetVal);
     }
 }
 
@@ -142,41 +191,32 @@ bool GameConfig::SwitchUnlockType(int id, UnlockType unlockType, double primary1
         LogUnlock(id, unlockType);
         return false;
     }
+    if (unlockType == UnlockType::Empty) return true;
+    if (unlockType == UnlockType::UnlockedFunction) return false;
+    UserControl* control = Control();
+    if (control == nullptr) return false;
     switch (unlockType) {
-        case UnlockType::Empty:
-            return true;
-        case UnlockType::UnlockedFunction:
-            return false;
-        case UnlockType::BuildingLowestLevel: {
-            const SavedData* data = Player();
-            if (data == nullptr) return false;
-            for (const auto& [building, record] : data->BuildingDatas) {
+        case UnlockType::GoldenSumCoin:
+            // Recipe rows keep the amount in primary1; achievement ids all lie above 10000.
+            return control->GetCoins(CoinType::GoldenCoinSum) >= (id > 10000 ? primary2 : primary1);
+        case UnlockType::BuildingLowestLevel:
+            for (const auto& [building, record] : control->GetBuildingDatas()) {
                 if (record.L < primary2) return false;
             }
             return true;
-        }
         case UnlockType::QualityLevel: {
-            const SavedData* data = Player();
             const BuildingStatisticsData* record =
-                data != nullptr ? data->BuildingStatisticsDatas.Find(Truncated(primary1)) : nullptr;
+                control->m_SData->BuildingStatisticsDatas.Find(Truncated(primary1));
             return record != nullptr && record->Q >= primary2;
         }
-        case UnlockType::BuyInheritID: {
-            const SavedData* data = Player();
-            const InheritData* record = data != nullptr ? data->InheritDatas.Find(Truncated(primary1)) : nullptr;
-            return record != nullptr && record->S == InfoState::B;
-        }
-        case UnlockType::BuyBuffID: {
-            const SavedData* data = Player();
-            const BuffData* record = data != nullptr ? data->BuffDatas.Find(Truncated(primary1)) : nullptr;
-            return record != nullptr && record->S == InfoState::B;
-        }
+        case UnlockType::BuyInheritID:
+            return control->CheckInheritBuy(Truncated(primary1));
+        case UnlockType::BuyBuffID:
+            return control->CheckBuffBuy(Truncated(primary1));
         case UnlockType::BuyAchievementID: {
-            const SavedData* data = Player();
-            if (data == nullptr) return false;
             const int achievement = Truncated(primary1);
-            const auto* group = data->AchievementDatas.Find(m_AchievementsConfig.GetAchTypeByID(achievement));
-            const AchievementData* record = group != nullptr ? group->Find(achievement) : nullptr;
+            const AchievementData* record =
+                control->GetAchievementDatasByID(m_AchievementsConfig.GetAchTypeByID(achievement), achievement);
             return record != nullptr && record->S == InfoState::U;
         }
         default:
@@ -196,49 +236,65 @@ double GameConfig::GetUnlockTypeValue(int id, UnlockType unlockType, double prim
         LogUnlock(id, unlockType);
         return 0;
     }
-    const SavedData* data = Player();
-    if (data == nullptr) return 0;
-    if (perBuilding) return BuildingLevel(*data, Truncated(primary1));
+    UserControl* control = Control();
+    if (control == nullptr) return 0;
+    if (perBuilding) {
+        const BuildingData* record = control->GetBuildingInfoDataByID(Truncated(primary1));
+        return record != nullptr ? record->L : 0;
+    }
     if (perChest) {
-        const Chest* record = data->Chests.Find(Truncated(primary1));
+        const Chest* record = control->m_SData->Chests.Find(Truncated(primary1));
         return record != nullptr ? record->C : 0;
     }
+    const SavedData& data = *control->m_SData;
     switch (unlockType) {
+        case UnlockType::CumulativeLogin:
+            return control->m_UData.AccumulatedDays;
+        case UnlockType::GoldenSumCoin:
+        case UnlockType::BuildingTotalGetCoin:
+            return control->GetCoins(CoinType::GoldenCoinSum);
+        case UnlockType::SecondProduceCoin:
+            return HeroAttack(*this, *control);
         case UnlockType::KillMonstersGetCoin:
-            return data->ChallengeDatas.KN;
+            return data.ChallengeDatas.KN;
         case UnlockType::BuildingLowestLevel:
-            return LowestBuildingLevel(*data);
-        case UnlockType::BuildingTotalLevelUp: {
-            double sum = 0;
-            for (const auto& [building, record] : data->BuildingDatas) sum += record.L;
-            return sum;
-        }
+            return control->GetBuildingsMinLevel(0);
+        case UnlockType::BuildingTotalLevelUp:
+            return control->GetBuildingLevelSum();
         case UnlockType::BuffsNum:
-            return CountInState(data->BuffDatas, InfoState::B);
+            return control->GetBuffDatasUlockCount();
         case UnlockType::ClickGoldenCookiesNum:
-            return data->DevilsEyeClickGoldenCookiesNum;
+            return data.DevilsEyeClickGoldenCookiesNum;
+        case UnlockType::ChristmaLevel:
+            return control->m_SmallGameManager ? control->m_SmallGameManager->Christmas.GetUpgrade1Buy() : 0;
+        case UnlockType::BuyEggs:
+            return control->m_SmallGameManager ? BoughtEasterRecipes(*control) : 0;
         case UnlockType::MagicStartNum:
-            return data->MagicArrayNum;
+            return data.MagicArrayNum;
         case UnlockType::InheritsNum:
-            return CountInState(data->InheritDatas, InfoState::B);
+            return control->GetInheritDatasUlockCount();
         case UnlockType::QualityLevel: {
-            const BuildingStatisticsData* record = data->BuildingStatisticsDatas.Find(Truncated(primary1));
+            const BuildingStatisticsData* record = data.BuildingStatisticsDatas.Find(Truncated(primary1));
             return record != nullptr ? record->Q : 0;
         }
-        default: {  // AchievementsNum
-            int count = 0;
-            for (const auto& [kind, group] : data->AchievementDatas) {
-                for (const auto& [achievement, record] : group) count += record.S != InfoState::N ? 1 : 0;
-            }
-            return count;
-        }
+        case UnlockType::AchievementsNum:
+            return control->GetAchievementDatasUlockCount();
+        default:  // ParadiseCoinNum
+            return control->GetCoins(CoinType::MagicCoinRound);
     }
 }
 
 bool GameConfig::ReceiveOther(RewardType type, int value) { return Receive(type, value, false); }
 
-bool GameConfig::Receive(RewardType type, int value, bool) {
-    wf::Log::Error("RewardType:" + NameOf(type) + ",Value:" + std::to_string(value));
+bool GameConfig::ReceiveOther(RewardType type, int value, CallbackFun5 done) {
+    return Receive(type, value, false, std::move(done));
+}
+
+bool GameConfig::Receive(RewardType type, int value, bool flag) { return Receive(type, value, flag, nullptr); }
+
+bool GameConfig::Receive(RewardType type, int value, bool, CallbackFun5) {
+    // Paying needs the gold of one troublemaker, SetCoins and DelCurrency.
+    LogReward(type, value);
     return false;
 }
 

@@ -16,7 +16,9 @@
 #include <memory>
 #include <string>
 
+#include "core/loop/BuildingsProduce.h"
 #include "core/loop/ClickDelayManager.h"
+#include "core/loop/FunInfo.h"
 #include "core/net/ADManager.h"
 #include "core/net/Timestamp.h"
 #include "core/state/DataValue.h"
@@ -142,19 +144,64 @@ public:
     double GetSumMagicCoinExp();
 
     // ---- Currencies, purchases, button registry (UserControl_Coins.cpp) -----
-    // Members to come: m_FunDic, InitFunDic, GetFunDic, ReduceCoins,
-    // BuyBuildingLevel, BuyBuff, BuyInherit, BuyQuality, BuySeason,
-    // FunctionUnlockedBuff.
 
     // The balance of `type`; the lowest double (logged "GetCoins:") when absent.
     double GetCoins(CoinType type);
+    // Earns gold: only GoldenCoin and a finite amount above 0 (anything else
+    // is logged and ignored). Keeps the round and lifetime counters, the
+    // round's magic coins and the season's counter; `flag` shows a toast.
     void SetCoins(CoinType type, double val, bool flag);
+    // Spends gold: false, silently, when the balance is short; a bad type or
+    // an amount that is not finite and above 0 is logged and refused.
+    bool ReduceCoins(CoinType type, double val);
+
+    // Buys `level` more levels of a building at the catalogue's price.
+    bool BuyBuildingLevel(int id, int level);
+    // Takes `level` levels off without refund; false when it has fewer.
+    bool SellBuildingLevel(int id, int level);
+    // Buys an unlocked rebirth node with magic coins.
+    bool BuyInherit(int inheritID);
+    // Buys a recipe (in state U only, with `flag`) and pays its gold grant.
+    bool BuyBuff(int buffID, bool flag);
+    // Asks the server for the bottles of the next quality level; true when
+    // the cap allowed the request.
+    bool BuyQuality(int id);
+    // The reply of a quality request for the building m_BuyQualityID.
+    void CallbackBuyQuality(bool ret, const std::string& str, int magicBottle);
+    // The reply of the quality request that paid for building `id`.
+    void CallbackBuyQuality(bool ret, const std::string& str, int magicBottle, int id);
+    // Pays a season's opening price and makes it the current season.
+    bool BuySeason(int gameID, double openCoin);
+    // Moves a locked recipe to U; the state after the call (N without a record).
+    InfoState FunctionUnlockedBuff(int buffID);
+
+    // The bar buttons by FunType, registered anew by the bars on every load of "Main".
+    wf::OrderedMap<FunType, FunInfo> m_FunDic;
+    void InitFunDic(FunType type, wf::GameObject* go, bool active);
+    // The entry, or nullptr after the error line "type:" + the type's name.
+    FunInfo* GetFunDic(FunType type);
+
+    // The festival id of the season being played; 0 when none runs.
+    int CurrentFestivalID() const;
 
     // ---- Production calculation (UserControl_Production.cpp) ---------------
-    // Members to come: the stepped production run.
 
-    // Starts a new production calculation.
+    // Starts a new production run (its first step runs within the call). A
+    // newer run supersedes the older ones: they stop at their next step.
     void CalcBuildingsProduce();
+    // One run: a producing building per step, `timerout` seconds after each.
+    wf::Routine Calcbuildings(float timerout);
+    // Waits `timerout` seconds, then starts a run.
+    wf::Routine TimeroutCalcBuildingsProduce(float timerout);
+
+    // The parts of a run, without its waits. A step computes the building at
+    // position i of the building records and adds its production to the sum;
+    // false when the building does not produce (no row, no quality record, level 0).
+    ProduceRunFactors StartCalcBuildings();
+    bool CalcBuildingsStep(size_t i, const ProduceRunFactors& run, double& buildingsProduceSum,
+                           BuildingProduce& produce);
+    // The two sums and the attackers' attack.
+    void EndCalcBuildings(double buildingsProduceSum);
 
     // ---- Web API client and server clock (UserControl_Net.cpp) -------------
     // Members to come: GetUrl, GetRequest, Upload, CallGetTimestamp.
@@ -190,6 +237,8 @@ private:
     bool m_SessionReady = false;
     // A save asked for outside StartGame, uploaded on the first tick back in it.
     bool m_SavePending = false;
+    // Number of the newest production run; older runs stop when they see a newer one.
+    uint64_t m_CalcBuildingsRun = 0;
     std::string m_SavePendingMessage;
     // The server data was deleted: nothing may upload any more.
     bool m_DataDeleted = false;

@@ -45,9 +45,13 @@ public:
     // is logged as "严重错误:" + id and gives 0.
     double GetBuildingsBuyCoin(int id, int level, int targetLevel, double totalPricePro,
                                double buildingTotalPricePro) const;
+    // The same with the player's effect values; the largest double without a controller.
+    double GetBuildingsBuyCoin(int id, int level, int targetLevel) const;
     // How many levels `gold` buys at base price from `level`; at least 1. A
     // missing row gives 1.
     int GetTargetLevel(int id, int level, double gold) const;
+    // The same for the player's level of the building and gold balance.
+    int GetTargetLevel(int id) const;
 
     // The quality bonus of the rebirth tree: 1.1 for each bought node among the
     // twelve quality nodes, multiplied in their fixed order.

@@ -140,7 +140,17 @@ bool InheritsConfig::GetCheckInheritUlocked(const InheritInfo& info, wf::Ordered
 }
 
 bool InheritsConfig::StartInherit() {
-    // Not yet wired: the reset needs SavedData::Reset and UserControl::SetGameState.
-    wf::Log::Error("StartInherit");
+    SavedData* data = Player();
+    if (data == nullptr) return false;
+    // The round's magic coins were credited when the rebirth started; nodes,
+    // magic coins, kill counters, equipment, chests and settings stay.
+    data->Reset();
+    data->CandyBarStartTimer = 0;
+    data->MagicArrayNumUpTimer = 0;
+    data->MagicArrayNum += 1;
+    data->GameSeason = 0;
+    // Saves (uploaded on the first tick back in StartGame) and reloads "Main",
+    // whose start rebuilds the effect table from the kept nodes.
+    UserControl::Instance->SetGameState(GameState::ReStartGame);
     return false;
 }

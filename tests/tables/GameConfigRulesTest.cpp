@@ -20,7 +20,15 @@ TEST_F(GameConfigRulesTest, UnlockKindsAtAndBelowThreshold) {
         double progress;
         std::function<void(SavedData&)> set;
     };
+    auto gold = [](CoinType type, double amount) { return [=](SavedData& d) { d.Coins.at(type) = amount; }; };
     const Case cases[] = {
+        {U::CumulativeLogin, 0, 7, [](SavedData&) {}},  // the account's day count is 7 below
+        {U::GoldenSumCoin, 0, 5E+12, gold(CoinType::GoldenCoinSum, 5E+12)},
+        {U::BuildingTotalGetCoin, 0, 5E+12, gold(CoinType::GoldenCoinSum, 5E+12)},
+        {U::ParadiseCoinNum, 0, 17, gold(CoinType::MagicCoinRound, 17)},
+        {U::SecondProduceCoin, 0, 250, [](SavedData& d) { d.MonsterDatas.at(2000).AttSum = 250; }},
+        {U::ChristmaLevel, 0, 2, [](SavedData& d) { d.BuffDatas.at(6402).S = d.BuffDatas.at(6403).S = InfoState::B; }},
+        {U::BuyEggs, 0, 2, [](SavedData& d) { d.BuffDatas.at(6501).S = d.BuffDatas.at(6518).S = InfoState::B; }},
         {U::KillMonstersGetCoin, 0, 40, [](SavedData& d) { d.ChallengeDatas.KN = 40; }},
         {U::BuildingLowestLevel, 0, 3, [](SavedData& d) { for (auto& [id, b] : d.BuildingDatas) b.L = id == 1007 ? 3 : 9; }},
         {U::BuildingTotalLevelUp, 0, 12, [](SavedData& d) { d.BuildingDatas.at(1001).L = 5; d.BuildingDatas.at(1020).L = 7; }},
@@ -43,8 +51,10 @@ TEST_F(GameConfigRulesTest, UnlockKindsAtAndBelowThreshold) {
          }},
     };
     for (const Case& c : cases) {
+        TearDown();
         SetUp();
         c.set(Data());
+        Control().m_UData.AccumulatedDays = 7;
         SCOPED_TRACE(NameOf(c.type));
         EXPECT_EQ(Hub().GetUnlockTypeValue(20001, c.type, c.primary1, c.progress), c.progress);
         EXPECT_TRUE(Hub().SwitchUnlockType(20001, c.type, c.primary1, c.progress));
@@ -181,6 +191,103 @@ TEST_F(GameConfigRulesTest, EmptyAndSeparatorEffects) {
         EXPECT_FALSE(Hub().SwitchEffectType(3001, type, 0, 2));
         EXPECT_TRUE(log.Has("id:3001,effectType:" + NameOf(type)));
     }
+}
+
+TEST_F(GameConfigRulesTest, GoldSumComparesByRowKind) {
+    Data().Coins.at(CoinType::GoldenCoinSum) = 500;
+    // Recipe rows keep the amount in primary1, achievement rows in primary2.
+    EXPECT_TRUE(Hub().SwitchUnlockType(5000, U::GoldenSumCoin, 500, 1E+9));
+    EXPECT_FALSE(Hub().SwitchUnlockType(5000, U::GoldenSumCoin, 501, 0));
+    EXPECT_TRUE(Hub().SwitchUnlockType(20001, U::GoldenSumCoin, 1E+9, 500));
+    EXPECT_FALSE(Hub().SwitchUnlockType(20001, U::GoldenSumCoin, 0, 501));
+    EXPECT_FALSE(Hub().SwitchUnlockType(10000, U::GoldenSumCoin, 501, 0));
+}
+
+// Every type once: what the rule answers and what it does to the type's own entry.
+TEST_F(GameConfigRulesTest, EffectTypesByGroup) {
+    enum Group { Ignored, Refused, Special, Multiplied, Set };
+    auto groupOf = [](int t) {
+        if (t == 0) return Ignored;
+        if (t >= 2 && t <= 9) return Special;
+        if (t >= 11 && t <= 29) return Multiplied;
+        if (t >= 31 && t <= 38) return Set;
+        return Refused;
+    };
+    for (int t = 0; t <= 41; ++t) {
+        const auto type = static_cast<EffectType>(t);
+        control_->Calc();
+        if (t <= 40) control_->SetEffectDataValue(type, 0, 2);
+        wf::LogCapture log;
+        // Recipe 3001 and building 1003 exist; 2003.2 names a form of attacker 2003.
+        const bool applied = Hub().SwitchEffectType(3001, type, 1003, t == 9 ? 2003.2 : 1.5);
+        const Group group = groupOf(t);
+        SCOPED_TRACE(NameOf(type));
+        EXPECT_EQ(applied, group == Multiplied || group == Set || group == Special);
+        if (t <= 40) {
+            const double expected = group == Multiplied ? 3 : group == Set ? 1.5 : 2;
+            EXPECT_EQ(Effect(type), expected);
+        }
+        EXPECT_EQ(log.Has("id:3001,effectType:" + NameOf(type)), group == Refused);
+    }
+}
+
+TEST_F(GameConfigRulesTest, LabelRuleWaitsForItsStratumAndGroup) {
+    // Recipe 3016: the second label of building 1002 (stratum 2, group 2), x1.25.
+    const BuffInfo* label = Hub().m_BuffsConfig.GetBuffInfosByID(3016);
+    ASSERT_EQ(label->EffectType2, EffectType::BuildingProduceHierarchyLabel);
+    ASSERT_EQ(label->stratum, 2);
+    const BuildingInfo& building = *Hub().m_BuildingsConfig.GetBuildingInfosByID(1002);
+    auto apply = [&] { return Hub().SwitchEffectType(3016, label->EffectType2, 1002, label->targetVal2); };
+
+    EXPECT_TRUE(apply());
+    EXPECT_EQ(building.HierarchyLabelPro, 1);
+    control_->SetEffectDataValue(EffectType::HierarchyLabel, 0, label->stratum);
+    control_->SetEffectDataValue(EffectType::HierarchyLabelBuilding, 0, label->group - 1);
+    EXPECT_TRUE(apply());
+    EXPECT_EQ(building.HierarchyLabelPro, 1);
+    control_->SetEffectDataValue(EffectType::HierarchyLabel, 0, label->stratum - 1);
+    control_->SetEffectDataValue(EffectType::HierarchyLabelBuilding, 0, label->group);
+    EXPECT_TRUE(apply());
+    EXPECT_EQ(building.HierarchyLabelPro, 1);
+    control_->SetEffectDataValue(EffectType::HierarchyLabel, 0, label->stratum);
+    EXPECT_TRUE(apply());
+    EXPECT_EQ(building.HierarchyLabelPro, 1.25);
+}
+
+TEST_F(GameConfigRulesTest, SpecialNodeEffects) {
+    auto node = [&](int id) {
+        const InheritInfo& info = *Hub().m_InheritsConfig.GetInheritInfosByID(id);
+        return Hub().SwitchEffectType(id, info.EffectType, 0, info.DataValue);
+    };
+    // Effect 6 counts the unlocked magic balls, never the hero.
+    Data().MonsterDatas.at(2002).S = InfoState::U;
+    Data().MonsterDatas.at(2005).S = InfoState::U;
+    EXPECT_TRUE(node(7129));
+    EXPECT_TRUE(node(7130));
+    EXPECT_DOUBLE_EQ(Effect(EffectType::MonsterProduce), 1.2);
+
+    // Effect 7 adds 0.1 whatever the node's value says.
+    for (int id : {7099, 7100, 7101, 7102, 7103, 7253}) EXPECT_TRUE(node(id));
+    EXPECT_DOUBLE_EQ(Effect(EffectType::GlitterVeilInterruption), 0.6);
+
+    // Effect 8 after the offline-time chain; a chain node applied later would win.
+    EXPECT_TRUE(node(7028));
+    EXPECT_TRUE(node(7031));
+    EXPECT_EQ(Effect(EffectType::OfflineRevenuePro), 0.3 * 1.14286);
+    EXPECT_EQ(Effect(EffectType::OfflineRevenueBestSecondTime), 97200);
+    EXPECT_EQ(Effect(EffectType::CoordinationTotalPricePro), 0.98);
+    EXPECT_TRUE(node(7025));
+    EXPECT_EQ(Effect(EffectType::OfflineRevenueBestSecondTime), 54000);
+}
+
+TEST_F(GameConfigRulesTest, RewardsAreRefusedUntilTheyCanBePaid) {
+    wf::LogCapture log;
+    bool called = false;
+    EXPECT_FALSE(Hub().ReceiveOther(RewardType::E, 5, [&](bool, const std::string&, int) { called = true; }));
+    EXPECT_TRUE(log.Has("RewardType:E,Value:5"));
+    EXPECT_FALSE(Hub().Receive(static_cast<RewardType>(7), 5, false));
+    EXPECT_TRUE(log.Has("RewardType:7,Value:5"));
+    EXPECT_FALSE(called);
 }
 
 }  // namespace

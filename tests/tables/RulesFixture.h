@@ -1,6 +1,6 @@
-// RulesFixture: a filled hub and a player holding one record per catalogue row
-// (buildings, statistics, attackers, rebirth nodes, chest grades), as a new
-// player has them, for the tests of the hub's rules and the rebirth tree.
+// RulesFixture: a filled hub and a new player (Init, CheckData) held by a
+// UserControl that lives on an engine object, with the effect table built by
+// Calc, for the tests of the hub's rules and the rebirth tree.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "core/loop/UserControl.h"
+#include "engine/Engine.h"
+#include "minigames/SmallGameManager.h"
 #include "tables/GameConfig.h"
 
 class RulesFixture : public ::testing::Test {
@@ -16,32 +18,26 @@ protected:
         hub_ = std::make_unique<GameConfig>();
         GameConfig::Instance = hub_.get();
         hub_->Init();
-        control_ = std::make_unique<UserControl>();
+        engine_ = std::make_unique<wf::Engine>();
+        control_ = engine_->CreateObject("UserControl")->AddComponent<UserControl>();
+        control_->m_SmallGameManager = std::make_unique<SmallGameManager>();
         control_->m_SData = std::make_shared<SavedData>();
-        UserControl::Instance = control_.get();
-        for (const auto& [id, info] : hub_->m_BuildingsConfig.GetBuildingInfos()) {
-            Data().BuildingDatas.Insert(id, BuildingData{});
-            Data().BuildingStatisticsDatas.Insert(id, BuildingStatisticsData{});
-        }
-        for (const auto& [id, info] : hub_->m_MonstersConfig.GetMonsterInfos()) {
-            MonsterData record;
-            record.ID = id;
-            record.S = id == 2000 ? InfoState::U : InfoState::N;
-            Data().MonsterDatas.Insert(id, record);
-        }
-        for (const auto& [id, info] : hub_->m_InheritsConfig.GetInheritInfos()) {
-            Data().InheritDatas.Insert(id, InheritData{id == 7001 ? InfoState::U : InfoState::N});
-        }
-        for (int grade = 1; grade <= 5; ++grade) Data().Chests.Insert(grade, Chest{});
+        Data().Init();
+        Data().CheckData();
+        control_->InitEffectDataValue();
+        control_->Calc();
     }
     void TearDown() override {
-        UserControl::Instance = nullptr;
+        engine_.reset();
         GameConfig::Instance = nullptr;
     }
 
     SavedData& Data() { return *control_->m_SData; }
     GameConfig& Hub() { return *hub_; }
+    UserControl& Control() { return *control_; }
+    double Effect(EffectType type) { return control_->GetEffectDataValue(type); }
 
     std::unique_ptr<GameConfig> hub_;
-    std::unique_ptr<UserControl> control_;
+    std::unique_ptr<wf::Engine> engine_;
+    UserControl* control_ = nullptr;
 };

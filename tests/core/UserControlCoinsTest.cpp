@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/EconomyFixture.h"
+#include "core/tools/ToolsManager.h"
+#include "engine/EventBus.h"
+#include "engine/Log.h"
+
+namespace {
+
+class UserControlCoinsTest : public EconomyFixture {
+protected:
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        AddPanels();
+    }
+    // Counts the events of one name from now on.
+    int& Count(const std::string& name) {
+        counts_.push_back(std::make_unique<int>(0));
+        int* n = counts_.back().get();
+        subs_.push_back(wf::EventBus::Shared().Subscribe(name, [n](std::string_view) { ++*n; }));
+        return *n;
+    }
+    std::vector<std::unique_ptr<int>> counts_;
+    std::vector<wf::Subscription> subs_;
+};
+
+const double kBadAmounts[] = {0, -5, std::nan(""), std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity()};
+
+TEST_F(UserControlCoinsTest, GetCoinsOfAMissingKey) {
+    wf::LogCapture log;
+    EXPECT_EQ(control_->GetCoins(CoinType::Empty), -1.7976931348623157e308);
+    EXPECT_TRUE(log.Has("GetCoins:Empty"));
+    EXPECT_EQ(control_->GetCoins(CoinType::GoldenCoin), 0);
+}
+
+TEST_F(UserControlCoinsTest, SetCoinsEarnsGoldAndKeepsTheCounters) {
+    const int& changes = Count("GoldenCoinChange");
+    wf::LogCapture log;
+    control_->SetCoins(CoinType::GoldenCoin, 5, false);
+    EXPECT_EQ(Coin(CoinType::GoldenCoin), 5);
+    EXPECT_EQ(Coin(CoinType::GoldenCoinSum), 5);
+    EXPECT_EQ(Player().GoldenCoinHistory, 5);
+    EXPECT_EQ(Coin(CoinType::MagicCoinRound), 0);
+    EXPECT_EQ(Coin(CoinType::GoldenValentinesDay), 0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(log.Contains("ChangeCoin:5"));
+    EXPECT_TRUE(log.Has("ChangeMagicCoinRound"));
+    EXPECT_FALSE(log.Contains("ShowInformation"));
+
+    control_->SetCoins(CoinType::GoldenCoin, 1234, true);
+    EXPECT_TRUE(log.Contains("ShowInformation:InformationTitle,恭喜您，获得金币：" + ToolsManager::NumFormat(1234) + ",2"));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(UserControlCoinsTest, SetCoinsRefusesOtherTypesAndBadAmounts) {
+    const int& changes = Count("GoldenCoinChange");
+    wf::LogCapture log;
+    control_->SetCoins(CoinType::GoldenCoinSum, 5, false);
+    EXPECT_TRUE(log.Has("val:5,type:GoldenCoinSum"));
+    for (double bad : kBadAmounts) control_->SetCoins(CoinType::GoldenCoin, bad, true);
+    EXPECT_TRUE(log.Has("val:0,type:GoldenCoin"));
+    EXPECT_TRUE(log.Has("val:NaN,type:GoldenCoin"));
+    EXPECT_EQ(Coin(CoinType::GoldenCoin), 0);
+    EXPECT_EQ(Coin(CoinType::GoldenCoinSum), 0);
+    EXPECT_EQ(Player().GoldenCoinHistory, 0);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(log.Contains("ShowInformation"));
+}
+
+TEST_F(UserControlCoinsTest, MagicCoinsOfTheRound) {
+    const struct {
+        double history, credited, round;
+    } cases[] = {{1e12, 0, 1}, {8e12, 0, 2}, {27e12, 0, 3}, {64e12, 0, 3}, {64e12, 5, 0}, {125e12, 2, 2}};
+    for (const auto& c : cases) {
+        Player().GoldenCoinHistory = c.history - 1;
+        Player().MagicCoinHistory = c.credited;
+        control_->SetCoins(CoinType::GoldenCoin, 1, false);
+        EXPECT_EQ(Coin(CoinType::MagicCoinRound), c.round) << c.history << " " << c.credited;
+    }
+}
+
+TEST_F(UserControlCoinsTest, ReduceCoinsSpendsOnlyWhatIsThere) {
+    const int& changes = Count("GoldenCoinChange");
+    Coin(CoinType::GoldenCoin) = 99;
+    wf::LogCapture log;
+    EXPECT_FALSE(control_->ReduceCoins(CoinType::GoldenCoin, 100));
+    EXPECT_EQ(Coin(CoinType::GoldenCoin), 99);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(changes, 0);
+
+    Coin(CoinType::GoldenCoin) = 100;
+    EXPECT_TRUE(control_->ReduceCoins(CoinType::GoldenCoin, 100));
+    EXPECT_EQ(Coin(CoinType::GoldenCoin), 0);
+    EXPECT_TRUE(log.Contains("ChangeCoin:-100"));
+    EXPECT_EQ(changes, 1);
+    // Spending leaves the earning counters alone.
+    EXPECT_EQ(Coin(CoinType::GoldenCoinSum), 0);
+    EXPECT_EQ(Player().GoldenCoinHistory, 0);
+
+    Coin(CoinType::GoldenCoin) = 1e300;
+    for (double bad : kBadAmounts) EXPECT_FALSE(control_->ReduceCoins(CoinType::GoldenCoin, bad)) << bad;
+    EXPECT_FALSE(control_->ReduceCoins(CoinType::GoldenCoinSum, 1));
+    EXPECT_TRUE(log.Has("val:1,type:GoldenCoinSum"));
+    EXPECT_EQ(Coin(CoinType::GoldenCoin), 1e300);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(UserControlCoinsTest, BuildingLevels) {
+    Coin(CoinType::GoldenCoin) = 14;
+    EXPECT_FALSE(control_->BuyBuildingLevel(1001, 1));
+    EXPECT_EQ(Building(1001).L, 0);
+    Coin(CoinType::GoldenCoin) = 15;
+    wf::LogCapture log;
+    EXPECT_TRUE(control_->BuyBuildingLevel(1001, 1));
+    EXPECT_EQ(Building(1001).L, 1);
+    EXPECT_EQ(Coin(CoinType::GoldenCoin), 0);
+    EXPECT_TRUE(log.Has("CalcBuildingsProduce"));
+
+    // A count of 0 costs 0, which is refused.
+    Coin(CoinType::GoldenCoin) = 1e30;
+    EXPECT_FALSE(control_->BuyBuildingLevel(1001, 0));
+    EXPECT_FALSE(control_->BuyBuildingLevel(999, 1));
+    EXPECT_TRUE(log.Has("Building id:999,level:1"));
+
+    // Node 7131 makes recipe prices follow building levels from 100 on.
+    Own(7131);
+    const int& priceChanges = Count("BuffTotalPriceChange");
+    Building(1002).L = 80;
+    EXPECT_TRUE(control_->BuyBuildingLevel(1002, 10));
+    EXPECT_EQ(priceChanges, 0);
+    Building(1002).L = 95;
+    EXPECT_TRUE(control_->BuyBuildingLevel(1002, 10));
+    EXPECT_EQ(priceChanges, 1);
+    EXPECT_TRUE(control_->BuyBuildingLevel(1002, 1));
+    EXPECT_EQ(priceChanges, 2);
+
+    EXPECT_TRUE(control_->SellBuildingLevel(1002, 6));
+    EXPECT_EQ(Building(1002).L, 100);
+    EXPECT_FALSE(control_->SellBuildingLevel(1002, 101));
+    EXPECT_FALSE(control_->SellBuildingLevel(1002, -5));
+    EXPECT_EQ(Building(1002).L, 100);
+}
+
+TEST_F(UserControlCoinsTest, RecipesAndTheirGrants) {
+    Player().BuffDatas[6225].S = InfoState::U;
+    control_->SetEffectDataValue(EffectType::BuffTotalPricePro, 0, 0);
+    wf::LogCapture log;
+    // A price of 0 is refused before any gold moves.
+    EXPECT_FALSE(control_->BuyBuff(6225, true));
+    EXPECT_TRUE(log.Has("buffID:6225"));
+    control_->Calc();
+
+    Coin(CoinType::GoldenCoin) = 0;
+    EXPECT_FALSE(control_->BuyBuff(6225, true));
+    EXPECT_TRUE(log.Has("buffID:6225,货币不足"));
+    EXPECT_EQ(Player().BuffDatas[6225].S, InfoState::U);
+
+    // A new player's price is the row's with every factor at 1; 6225 then
+    // grants half of what is left: 1000 - 200 leaves 800, plus 400.
+    const double price = config_.m_BuffsConfig.GetBuyCoin(6225, BuffPriceInputs{});
+    ASSERT_GT(price, 0);
+    control_->SetEffectDataValue(EffectType::BuffTotalPricePro, 0, 200 / price);
+    Coin(CoinType::GoldenCoin) = 1000;
+    ASSERT_TRUE(control_->BuyBuff(6225, true));
+    EXPECT_EQ(Player().BuffDatas[6225].S, InfoState::B);
+    EXPECT_NEAR(Coin(CoinType::GoldenCoin), 1200, 1e-9);
+    EXPECT_TRUE(log.Contains("ShowInformation:InformationTitle,恭喜您，获得金币："));
+    control_->Calc();
+
+    // With flag the state must be U; without it (festival drops) it is not tested.
+    Player().BuffDatas[6518].S = InfoState::N;
+    EXPECT_FALSE(control_->BuyBuff(6518, true));
+    EXPECT_TRUE(log.Has("buffID:6518,state:N"));
+    Coin(CoinType::GoldenCoin) = 1e15;
+    const double left = 1e15 - config_.m_BuffsConfig.GetBuyCoin(6518, BuffPriceInputs{});
+    EXPECT_TRUE(control_->BuyBuff(6518, false));
+    EXPECT_EQ(Player().BuffDatas[6518].S, InfoState::B);
+    EXPECT_EQ(Coin(CoinType::GoldenCoin), left + left * 0.05);
+
+    EXPECT_FALSE(control_->BuyBuff(1, true));
+    EXPECT_TRUE(log.Has("buffID:1"));
+}
+
+TEST_F(UserControlCoinsTest, RebirthNodesWithMagicCoins) {
+    const double price = config_.m_InheritsConfig.GetInheritInfosByID(7001)->BuyCoin;
+    Player().InheritDatas[7001].S = InfoState::U;
+    Player().InheritDatas[7002].S = InfoState::N;
+    Player().MagicCoinCurrent = price - 1;
+    wf::LogCapture log;
+    EXPECT_FALSE(control_->BuyInherit(7001));
+    EXPECT_TRUE(log.Has("inheritID:7001,buyCoin:" + ToolsManager::NumberText(price)));
+    EXPECT_EQ(Player().InheritDatas[7001].S, InfoState::U);
+    Player().MagicCoinCurrent = price;
+    const auto unlocked = [&] {
+        int n = 0;
+        for (const auto& [id, record] : Player().InheritDatas) n += record.S == InfoState::U;
+        return n;
+    };
+    const int before = unlocked();
+    EXPECT_TRUE(control_->BuyInherit(7001));
+    // The root's children open up.
+    EXPECT_GT(unlocked(), before - 1);
+    EXPECT_EQ(Player().InheritDatas[7001].S, InfoState::B);
+    EXPECT_EQ(Player().MagicCoinCurrent, 0);
+    EXPECT_FALSE(control_->BuyInherit(7001));
+    EXPECT_TRUE(log.Has("inheritID:7001,state:B"));
+    EXPECT_FALSE(control_->BuyInherit(1));
+    EXPECT_TRUE(log.Has("inheritID:1"));
+}
+
+TEST_F(UserControlCoinsTest, QualityCapAndRequest) {
+    Player().BuildingStatisticsDatas[1005].Q = 10;
+    Own(7193);
+    wf::LogCapture log;
+    EXPECT_TRUE(control_->BuyQuality(1005));
+    EXPECT_EQ(control_->m_BuyQualityID, 1005);
+    Player().BuildingStatisticsDatas[1005].Q = 20;
+    control_->m_BuyQualityID = 0;
+    EXPECT_FALSE(control_->BuyQuality(1005));
+    EXPECT_EQ(control_->m_BuyQualityID, 0);
+    EXPECT_TRUE(log.Contains("ShowInformation:Config84,"));
+    Player().BuildingStatisticsDatas.Erase(1006);
+    EXPECT_FALSE(control_->BuyQuality(1006));
+    EXPECT_TRUE(log.Has("BuildingStatisticsDatas:1006"));
+}
+
+TEST_F(UserControlCoinsTest, SeasonsAndUnlocks) {
+    Coin(CoinType::GoldenCoin) = 99;
+    EXPECT_FALSE(control_->BuySeason(9005, 100));
+    EXPECT_EQ(Player().GameSeason, 0);
+    Coin(CoinType::GoldenCoin) = 100;
+    EXPECT_TRUE(control_->BuySeason(9005, 100));
+    EXPECT_EQ(Player().GameSeason, 9005);
+
+    Player().BuffDatas[6225].S = InfoState::N;
+    EXPECT_EQ(control_->FunctionUnlockedBuff(6225), InfoState::U);
+    Player().BuffDatas[6226].S = InfoState::B;
+    EXPECT_EQ(control_->FunctionUnlockedBuff(6226), InfoState::B);
+    EXPECT_EQ(control_->FunctionUnlockedBuff(1), InfoState::N);
+}
+
+TEST_F(UserControlCoinsTest, ButtonRegistry) {
+    wf::Engine& engine = runner_.GetEngine();
+    wf::GameObject* first = engine.CreateObject("First");
+    wf::GameObject* second = engine.CreateObject("Second");
+    control_->InitFunDic(FunType::ButtonNews, first, true);
+    control_->InitFunDic(FunType::ButtonBuffs, first, true);
+    control_->InitFunDic(FunType::ButtonNews, second, true);
+    ASSERT_EQ(control_->m_FunDic.size(), 2u);
+    EXPECT_EQ(control_->m_FunDic.KeyAt(0), FunType::ButtonNews);
+    FunInfo* news = control_->GetFunDic(FunType::ButtonNews);
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->Go.Get(), second);
+    EXPECT_EQ(news->Type, FunType::ButtonNews);
+    EXPECT_TRUE(news->Active);
+
+    // The button goes with its scene; the entry then answers no object.
+    engine.DestroyImmediate(second);
+    EXPECT_EQ(control_->GetFunDic(FunType::ButtonNews)->Go.Get(), nullptr);
+
+    wf::LogCapture log;
+    EXPECT_EQ(control_->GetFunDic(FunType::ButtonMagicBook), nullptr);
+    EXPECT_TRUE(log.Has("type:ButtonMagicBook"));
+}
+
+}  // namespace
