@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,20 +14,24 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Window.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Presenter.h"
+#include "engine/ui/RegisterUi.h"
 
 namespace {
 
 constexpr const char* kFirstScene = "Boot";
-constexpr wf::Color kBackground{0x1B / 255.0f, 0x10 / 255.0f, 0x30 / 255.0f, 1};
 
 int Usage(const char* problem) {
     std::fprintf(stderr,
                  "wrenfell: %s\n"
-                 "usage: wrenfell [--headless] [--frames N] [--assets DIR] [--scene NAME]\n"
+                 "usage: wrenfell [--headless] [--frames N] [--assets DIR] [--scene NAME] [--screenshot FILE]\n"
                  "  --headless     run without a window (60 frames unless --frames says otherwise)\n"
                  "  --frames N     stop after N frames\n"
                  "  --assets DIR   read assets from DIR instead of the repository's assets/ (also $WF_ASSETS)\n"
-                 "  --scene NAME   start with assets/Scenes/NAME.json instead of \"%s\"\n",
+                 "  --scene NAME   start with assets/Scenes/NAME.json instead of \"%s\"\n"
+                 "  --screenshot FILE  with --headless: draw offscreen and write the last frame to FILE (PNG)\n",
                  problem, kFirstScene);
     return 2;
 }
@@ -35,6 +40,7 @@ struct Options {
     bool headless = false;
     long frames = -1;
     std::string scene = kFirstScene;
+    std::string screenshot;
 };
 
 }  // namespace
@@ -57,6 +63,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--assets") {
             if (!hasValue) return Usage("--assets needs a folder");
             wf::Resources::SetRoot(argv[++i]);
+        } else if (arg == "--screenshot") {
+            if (!hasValue) return Usage("--screenshot needs a file");
+            options.screenshot = argv[++i];
         } else if (arg == "--scene") {
             if (!hasValue) return Usage("--scene needs a name");
             options.scene = argv[++i];
@@ -65,13 +74,24 @@ int main(int argc, char** argv) {
         }
     }
 
+    wf::RegisterUi();
+    if (!options.screenshot.empty() && !options.headless) return Usage("--screenshot needs --headless");
+
     if (options.headless) {
         wf::HeadlessRunner runner(1.0 / 60.0);
         wf::Engine& engine = runner.GetEngine();
+        std::unique_ptr<wf::SdlRenderer> offscreen;
+        std::unique_ptr<wf::Presenter> presenter;
+        if (!options.screenshot.empty()) {
+            offscreen = wf::SdlRenderer::CreateOffscreen();
+            if (!offscreen) return 1;
+            presenter = std::make_unique<wf::Presenter>(engine, *offscreen);
+        }
         engine.LoadScene(options.scene);
         if (engine.SceneName() != options.scene) return 1;
         long frames = options.frames < 0 ? 60 : options.frames;
         for (long f = 0; f < frames && !engine.QuitRequested() && !wf::Application::QuitRequested(); ++f) runner.Step();
+        if (offscreen && !offscreen->SavePng(options.screenshot)) return 1;
         return 0;
     }
 
@@ -79,10 +99,10 @@ int main(int argc, char** argv) {
     if (!window.Open("Wrenfell " + wf::Application::Version(), 405, 720)) return 1;
     wf::Engine engine;
     engine.AddHook(wf::FramePhase::Input, [&] { window.PumpEvents(engine); });
-    engine.AddHook(wf::FramePhase::Render, [&] {
-        window.Clear(kBackground);
-        window.Present();
-    });
+    wf::SdlRenderer renderer(window.Renderer());
+    wf::Presenter presenter(engine, renderer);
+    wf::EventSystem events(engine);
+    window.SetEventListener([&](const SDL_Event& e) { events.HandleSdlEvent(e, window); });
     if (options.frames >= 0) {
         engine.AddHook(wf::FramePhase::PostUpdate, [&] {
             if (wf::Time::FrameCount() >= options.frames) engine.Quit();

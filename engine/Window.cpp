@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace wf {
 
@@ -71,10 +72,7 @@ void Window::PumpEvents(Engine& engine) {
 SDL_Rect Window::CanvasViewport() const {
     int w = 0, h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    float scale = std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
-    int cw = static_cast<int>(kCanvasWidth * scale + 0.5f);
-    int ch = static_cast<int>(kCanvasHeight * scale + 0.5f);
-    return {(w - cw) / 2, (h - ch) / 2, cw, ch};
+    return SdlRenderer::FitCanvas(w, h);
 }
 
 float Window::CanvasScale() const { return static_cast<float>(CanvasViewport().w) / kCanvasWidth; }

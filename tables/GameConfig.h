@@ -55,6 +55,8 @@ public:
     // The answer of the server to an M reward: stores the account record it
     // carries and shows the change on the currency bar.
     void CallbackReceive(bool ret, const std::string& str, int magicBottle);
+    // CallbackReceive's work; true when the answer paid the reward.
+    bool ReceiveAnswer(bool ret, const std::string& str, int magicBottle);
 
     // Declaration order is construction order.
     BuildingsConfig m_BuildingsConfig;

@@ -9,10 +9,15 @@
 #include <string>
 #include <utility>
 
+#include "core/loop/EconomyCalls.h"
+#include "core/loop/PurchaseRules.h"
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/Log.h"
 #include "minigames/SmallGameManager.h"
+#include "panels/BaseBarView.h"
+#include "panels/TipsView.h"
+#include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
 namespace {
@@ -292,10 +297,44 @@ bool GameConfig::ReceiveOther(RewardType type, int value, CallbackFun5 done) {
 
 bool GameConfig::Receive(RewardType type, int value, bool flag) { return Receive(type, value, flag, nullptr); }
 
-bool GameConfig::Receive(RewardType type, int value, bool, CallbackFun5) {
-    // Paying needs the gold of one troublemaker, SetCoins and DelCurrency.
-    LogReward(type, value);
-    return false;
+bool GameConfig::Receive(RewardType type, int value, bool, CallbackFun5 done) {
+    // A reward is a gain: a zero or negative amount (a spend, for bottles) is refused.
+    UserControl* control = (type == RewardType::G || type == RewardType::M) && value > 0 ? Control() : nullptr;
+    if (control == nullptr) {
+        LogReward(type, value);
+        return false;
+    }
+    if (type == RewardType::M) {
+        // Paid only when the server's answer carries the new account record.
+        return EconomyCalls::DelCurrency(*control, value, [done](bool ret, const std::string& str, int magicBottle) {
+            GameConfig* hub = GameConfig::Instance;
+            const bool paid = hub != nullptr && hub->ReceiveAnswer(ret, str, magicBottle);
+            if (done) done(paid, str, magicBottle);
+        });
+    }
+    const double amount = EconomyCalls::GetBossCoins(m_MonstersConfig, 0, false) * value;
+    if (!IsCoinAmount(amount)) {
+        LogReward(type, value);
+        return false;
+    }
+    control->SetCoins(CoinType::GoldenCoin, amount, false);
+    if (TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView)) {
+        tips->ShowInformation(TextType::InformationTitle,
+                              m_TextConfig.GetText(TextType::Config142, ToolsManager::NumFormat(amount)), 2);
+    }
+    if (done) done(true, "", value);
+    return true;
 }
 
-void GameConfig::CallbackReceive(bool, const std::string&, int) {}
+void GameConfig::CallbackReceive(bool ret, const std::string& str, int magicBottle) {
+    ReceiveAnswer(ret, str, magicBottle);
+}
+
+bool GameConfig::ReceiveAnswer(bool ret, const std::string& str, int magicBottle) {
+    UserControl* control = Control();
+    if (control == nullptr || !EconomyCalls::GetCurrency(*control, ret, str, true)) return false;
+    if (magicBottle != 0) {
+        if (BaseBarView* bar = UIControl::Find<BaseBarView>(ViewType::BaseBarView)) bar->ChangeMagicBottle(magicBottle);
+    }
+    return true;
+}

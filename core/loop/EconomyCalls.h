@@ -20,9 +20,8 @@ inline void Missing(std::string_view operation) {
 // Sends the bottle change; false when no request could be sent.
 template <typename Control>
 bool DelCurrency(Control& control, int change, const CallbackFun5& callback) {
-    if constexpr (requires { control.DelCurrency(change, callback); }) {
-        control.DelCurrency(change, callback);
-        return true;
+    if constexpr (requires { control.DelCurrency(callback, change); }) {
+        return control.DelCurrency(callback, change);
     } else {
         Missing("UserControl::DelCurrency");
         return false;

@@ -10,6 +10,7 @@
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "minigames/SmallGameManager.h"
 #include "tests/core/SpineFixture.h"
 
@@ -230,7 +231,9 @@ TEST_F(SavedDataCataloguesTest, CheckDataOnlyAdds) {
 TEST_F(SavedDataCataloguesTest, TheRoundDropFestivalsStampTheirRecipesOnce) {
     SavedData& data = NewPlayer();
     data.BuffNum.Insert(70782, 3);
+    wf::LogCapture log;
     control_->StartSession();
+    EXPECT_FALSE(log.Contains("GameID:"));  // every object with an id has its catalogue row
     // Eleven festivals of four recipes each; a stamp already there stays.
     EXPECT_EQ(data.BuffNum.size(), 44u);
     EXPECT_EQ(data.BuffNum.KeyAt(1), 70781);

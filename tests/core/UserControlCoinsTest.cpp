@@ -228,6 +228,30 @@ TEST_F(UserControlCoinsTest, QualityCapAndRequest) {
     EXPECT_TRUE(log.Has("BuildingStatisticsDatas:1006"));
 }
 
+// The reply path needs the account client's GetCurrency.
+template <typename Control>
+constexpr bool kHasAccountClient = requires(Control& c, const std::string& s) { c.GetCurrency(true, s, true); };
+
+TEST_F(UserControlCoinsTest, EachQualityReplyRaisesTheBuildingItPaidFor) {
+    if constexpr (!kHasAccountClient<UserControl>) GTEST_SKIP() << "the account client is not merged yet";
+    const std::string ok = R"({"ret":"OK","value":-10,"timestamp":100,"dayOfYear":5})";
+    // A second request (1006) went out before the first reply came back.
+    control_->m_BuyQualityID = 1006;
+    control_->CallbackBuyQuality(true, ok, -10, 1005);
+    EXPECT_EQ(Player().BuildingStatisticsDatas[1005].Q, 1);
+    EXPECT_EQ(Player().BuildingStatisticsDatas[1006].Q, 0);
+    control_->CallbackBuyQuality(true, ok, -10);
+    EXPECT_EQ(Player().BuildingStatisticsDatas[1006].Q, 1);
+
+    wf::LogCapture log;
+    control_->CallbackBuyQuality(false, "timeout", -10, 1005);
+    EXPECT_EQ(Player().BuildingStatisticsDatas[1005].Q, 1);
+    // The record went away (a load) while the request was out.
+    Player().BuildingStatisticsDatas.Erase(1007);
+    control_->CallbackBuyQuality(true, ok, -10, 1007);
+    EXPECT_TRUE(log.Has("CallbackBuyQuality BuildingStatisticsDatas:1007"));
+}
+
 TEST_F(UserControlCoinsTest, SeasonsAndUnlocks) {
     Coin(CoinType::GoldenCoin) = 99;
     EXPECT_FALSE(control_->BuySeason(9005, 100));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/loop/EconomyCalls.h"
 #include "engine/Log.h"
 #include "tables/RulesFixture.h"
 
@@ -280,14 +281,35 @@ TEST_F(GameConfigRulesTest, SpecialNodeEffects) {
     EXPECT_EQ(Effect(EffectType::OfflineRevenueBestSecondTime), 54000);
 }
 
-TEST_F(GameConfigRulesTest, RewardsAreRefusedUntilTheyCanBePaid) {
+TEST_F(GameConfigRulesTest, RewardsPayOrRefuse) {
     wf::LogCapture log;
-    bool called = false;
-    EXPECT_FALSE(Hub().ReceiveOther(RewardType::E, 5, [&](bool, const std::string&, int) { called = true; }));
-    EXPECT_TRUE(log.Has("RewardType:E,Value:5"));
-    EXPECT_FALSE(Hub().Receive(static_cast<RewardType>(7), 5, false));
-    EXPECT_TRUE(log.Has("RewardType:7,Value:5"));
-    EXPECT_FALSE(called);
+    int calls = 0;
+    bool paid = false;
+    const CallbackFun5 done = [&](bool ret, const std::string&, int) {
+        ++calls;
+        paid = ret;
+    };
+    for (auto [type, value] : {std::pair{RewardType::E, 5}, {static_cast<RewardType>(7), 5}, {RewardType::G, 0},
+                               {RewardType::M, -10}}) {
+        EXPECT_FALSE(Hub().ReceiveOther(type, value, done));
+        EXPECT_TRUE(log.Has("RewardType:" + NameOf(type) + ",Value:" + std::to_string(value)));
+    }
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Data().Coins.at(CoinType::GoldenCoin), 0);
+
+    // Gold: five troublemakers' worth, paid at once.
+    const double boss = EconomyCalls::GetBossCoins(Hub().m_MonstersConfig, 0, false);
+    const bool granted = Hub().ReceiveOther(RewardType::G, 5, done);
+    EXPECT_EQ(granted, boss > 0);
+    EXPECT_EQ(Data().Coins.at(CoinType::GoldenCoin), granted ? boss * 5 : 0);
+    EXPECT_EQ(calls, granted ? 1 : 0);
+    EXPECT_EQ(paid, granted);
+
+    // Bottles: nothing is paid before the server answers, and a failed answer pays nothing.
+    calls = 0;
+    Hub().ReceiveOther(RewardType::M, 10, done);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(Hub().ReceiveAnswer(false, "timeout", 10));
 }
 
 }  // namespace

@@ -1,0 +1,158 @@
+#include "engine/ui/Placeholder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/RichText.h"
+
+namespace wf {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+uint32_t Hash(std::string_view s) {
+    uint32_t h = 2166136261u;  // FNV-1a: stable across runs and platforms
+    for (char c : s) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+std::string_view Folder(std::string_view key) {
+    size_t slash = key.rfind('/');
+    return slash == std::string_view::npos ? std::string_view{} : key.substr(0, slash);
+}
+
+std::string_view LastPart(std::string_view key) {
+    size_t slash = key.rfind('/');
+    return slash == std::string_view::npos ? key : key.substr(slash + 1);
+}
+
+Color FromHsv(float h, float s, float v) {
+    float c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    if (h < 60) r = c, g = x;
+    else if (h < 120) r = x, g = c;
+    else if (h < 180) g = c, b = x;
+    else if (h < 240) g = x, b = c;
+    else if (h < 300) r = x, b = c;
+    else r = c, b = x;
+    return {r + m, g + m, b + m, 1};
+}
+
+// Outline of `shape` inside `r`, counter-clockwise.
+std::vector<Vec2> Outline(Placeholder::Shape shape, const Rect& r) {
+    Vec2 c{r.x + r.width / 2, r.y + r.height / 2};
+    float rx = r.width / 2, ry = r.height / 2;
+    auto polygon = [&](int sides, float turn) {
+        std::vector<Vec2> out;
+        for (int i = 0; i < sides; ++i) {
+            float a = turn + 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
+            out.push_back({c.x + std::cos(a) * rx, c.y + std::sin(a) * ry});
+        }
+        return out;
+    };
+    switch (shape) {
+        case Placeholder::Shape::Circle: return polygon(40, 0);
+        case Placeholder::Shape::Hexagon: return polygon(6, kPi / 2);
+        case Placeholder::Shape::Octagon: return polygon(8, kPi / 8);
+        case Placeholder::Shape::Diamond: return polygon(4, kPi / 2);
+        case Placeholder::Shape::Shield:
+            return {{c.x, r.y}, {r.x + r.width, r.y + r.height * 0.35f}, {r.x + r.width, r.y + r.height},
+                    {r.x, r.y + r.height}, {r.x, r.y + r.height * 0.35f}};
+        case Placeholder::Shape::Card: break;
+    }
+    return Renderer::RoundedOutline(r, std::min(r.width, r.height) * 0.18f);
+}
+}  // namespace
+
+Color Placeholder::TintFor(std::string_view key) {
+    // The palette's hue bands: violet, candy pink, mint, gold.
+    static constexpr float kBands[4][2] = {{262, 286}, {318, 340}, {164, 178}, {38, 48}};
+    uint32_t h = Hash(key);
+    const float* band = kBands[h % 4];
+    float t = static_cast<float>((h >> 8) % 1000) / 999.0f;
+    float value = 0.72f + 0.14f * static_cast<float>((h >> 20) % 100) / 99.0f;
+    return FromHsv(band[0] + (band[1] - band[0]) * t, 0.58f, value);
+}
+
+Placeholder::Shape Placeholder::ShapeFor(std::string_view key) {
+    std::string_view folder = Folder(key);
+    if (folder.empty()) return Shape::Card;
+    return static_cast<Shape>(Hash(folder) % 6);
+}
+
+std::string Placeholder::LabelFor(std::string_view key) {
+    std::u32string name = richtext::Decode(LastPart(key));
+    // Words: split at blanks and punctuation, lower-to-upper steps and letter/digit steps.
+    std::vector<std::u32string> words;
+    std::u32string word;
+    auto isAlnum = [](char32_t c) { return c >= 0x80 || std::isalnum(static_cast<int>(c)); };
+    auto isDigit = [](char32_t c) { return c < 0x80 && std::isdigit(static_cast<int>(c)); };
+    auto isUpper = [](char32_t c) { return c < 0x80 && std::isupper(static_cast<int>(c)); };
+    for (char32_t c : name) {
+        if (!isAlnum(c)) {
+            if (!word.empty()) words.push_back(std::move(word)), word.clear();
+            continue;
+        }
+        if (!word.empty()) {
+            char32_t last = word.back();
+            bool step = (isUpper(c) && !isUpper(last) && !isDigit(last)) || (isDigit(c) != isDigit(last));
+            if (step) words.push_back(std::move(word)), word.clear();
+        }
+        word += c;
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    std::u32string label;
+    if (words.empty()) {
+        label = U"?";
+    } else if (words.size() == 1 || words[0][0] >= 0x80) {
+        label = words[0].substr(0, words[0][0] >= 0x80 ? 2 : 4);  // CJK glyphs are wide
+    } else {
+        bool number = isDigit(words.back()[0]);
+        size_t letters = std::min<size_t>(number ? 2 : 3, words.size() - (number ? 1 : 0));
+        for (size_t i = 0; i < letters; ++i) label += words[i][0];
+        if (number) label += words.back().substr(0, 4 - label.size());
+        if (label.size() < 2) label = words[0].substr(0, 2) + label.substr(1);
+    }
+    std::string out;
+    for (char32_t c : label) richtext::AppendUtf8(out, c < 0x80 ? static_cast<char32_t>(std::toupper(static_cast<int>(c))) : c);
+    return out;
+}
+
+void Placeholder::Draw(Renderer& renderer, const Affine2& transform, const Rect& rect, std::string_view key, Color multiply) {
+    Shape shape = ShapeFor(key);
+    Color base = TintFor(key);
+    Color tint{base.r * multiply.r, base.g * multiply.g, base.b * multiply.b, multiply.a};
+    Color rim{tint.r * 0.7f, tint.g * 0.7f, tint.b * 0.7f, multiply.a};
+    float inset = std::min(rect.width, rect.height) * 0.05f;
+    Rect inner{rect.x + inset, rect.y + inset, rect.width - 2 * inset, rect.height - 2 * inset};
+    for (auto [r, c] : {std::pair{rect, rim}, std::pair{inner, tint}}) {
+        std::vector<Vec2> points = Outline(shape, r);
+        for (Vec2& p : points) p = transform.Apply(p);
+        renderer.FillConvex(points, c);
+    }
+    if (!laidOut_ || labelKey_ != key || labelBox_ != rect) {
+        std::string label = LabelFor(key);
+        TextStyle style;
+        // Four letters must still fit inside the narrower shapes.
+        float share = richtext::VisibleLength(label) >= 4 ? 0.22f : 0.3f;
+        style.fontSize = std::clamp(static_cast<int>(std::min(rect.width, rect.height) * share), 10, 48);
+        style.bold = true;
+        style.rich = false;
+        style.wrap = false;
+        style.alignment = TextAnchor::MiddleCenter;
+        label_ = TextLayout::Build(label, style, rect);
+        labelKey_ = key;
+        labelBox_ = rect;
+        laidOut_ = true;
+    }
+    label_.Draw(renderer, transform, {kLabelColor.r, kLabelColor.g, kLabelColor.b, multiply.a});
+}
+
+}  // namespace wf
