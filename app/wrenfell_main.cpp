@@ -17,6 +17,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Presenter.h"
+#include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
 
 namespace {
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     }
 
     wf::RegisterUi();
+    wf::RegisterFx();
     if (!options.screenshot.empty() && !options.headless) return Usage("--screenshot needs --headless");
 
     if (options.headless) {

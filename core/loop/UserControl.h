@@ -14,6 +14,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/loop/BuildingsProduce.h"
@@ -21,8 +22,10 @@
 #include "core/loop/FunInfo.h"
 #include "core/net/ADManager.h"
 #include "core/net/Timestamp.h"
+#include "core/state/Callbacks.h"
 #include "core/state/DataValue.h"
 #include "core/state/GameEnums.h"
+#include "core/state/RetInfo.h"
 #include "core/state/SavedData.h"
 #include "core/state/UserInfo.h"
 #include "engine/GameObject.h"
@@ -204,26 +207,79 @@ public:
     void EndCalcBuildings(double buildingsProduceSum);
 
     // ---- Web API client and server clock (UserControl_Net.cpp) -------------
-    // Members to come: GetUrl, GetRequest, Upload, CallGetTimestamp.
+    // Requests go through the engine's shared HTTP client with the time-out of
+    // the "RequestTimeout" setting (30 s by default); a request that takes
+    // longer fails like a lost connection. Nothing is retried.
+
+    // A signed template (AppInfo) filled for this player: the server time is
+    // read once for the address and the signature; `e` is the balance now.
+    std::string GetUrl(const std::string& url, const std::string& value);
+    // One GET: `fun(true, body, value)` on success, else `fun(false, error,
+    // value)` and the log line "error:" + error + "," + status + "," + url
+    // (the url with its signature hidden). `fun` may be empty.
+    wf::Routine GetRequest(std::string url, CallbackFun5 fun, int value);
+    // Posts `data` as the form field "myField". On success: Offline quits,
+    // Logout clears the settings store and quits; a failure is logged and the
+    // game goes on.
+    wf::Routine Upload(std::string url, std::string data, ExitGameType exitGameType);
+    // Starts GetRequest on the controller, answering `fun` or one of its handlers.
+    void SendGet(const std::string& url, CallbackFun5 fun, int value);
+    void SendGet(const std::string& url, void (UserControl::*handler)(bool, const std::string&, int), int value);
 
     // Requests the server clock; the reply resynchronises m_Timestamp.
     void GetTimestamp();
+    // "seconds,dayOfYear"; a failed or unreadable reply leaves the clock running.
+    void CallGetTimestamp(bool ret, const std::string& str, int value);
     // Server seconds now.
     int GetTime() const { return m_Timestamp.GetTime(); }
 
     // ---- Account operations and cloud save (UserControl_Cloud.cpp) ---------
-    // Members to come: CallGetPlayerData, CallGetInfo, SetRetInfo,
-    // DelCurrency, GetCurrency, GetSubmitCheck, CallDelGameData.
+    // Start-up: download -> (new player | stored state) -> account fetch ->
+    // StartSession. A stop shows StartGameControl's letter: 1 for no usable
+    // reply, 2 for a stored state that cannot be read; nothing is created then,
+    // so no upload can replace what the server holds.
 
     // Downloads the player state (or creates a new player).
     void GetPlayerData();
+    void CallGetPlayerData(bool ret, const std::string& str, int value);
+    // The `data` of a download reply; empty for a failure or a reply that is not "OK".
+    std::string GetRetPlayerData(bool ret, const std::string& str);
+    void CallGetInfo(bool ret, const std::string& str, int value);
+    // Decodes an account reply: the clock follows every reply that decodes;
+    // an "OK" one replaces m_UData when it carries userInfo. Nothing otherwise.
+    std::optional<RetInfo> SetRetInfo(bool ret, const std::string& str);
+
+    // Sends a signed change of magic bottles (negative spends); false, and
+    // nothing sent, for 0 or a spend above the balance. `fun` gets the change back.
+    bool DelCurrency(CallbackFun5 fun, int magicBottle);
+    // The delcurrency reply for the caller's completion; with `flag` a
+    // positive value is announced.
+    std::optional<RetInfo> GetCurrency(bool ret, const std::string& str, bool flag);
+    void CallbackSubmitCheckMagicBottle(bool ret, const std::string& str, int magicBottle);
+
+    // Redeems a gift code. Amounts count only as finite numbers in range; any
+    // other reply is logged as bad and grants nothing.
+    void GetSubmitCheck(const std::string& gift_code);
+    void CallGetSubmitCheckUrl(bool ret, const std::string& str, int value);
+
+    // Deletes the player's server data. Only a confirmed deletion clears the
+    // settings store and quits; a failure leaves everything and shows an error.
+    void DelGameData();
+    void CallDelGameData(bool ret, const std::string& str, int value);
+
     // Uploads the saved text; what follows success depends on exitGameType.
     void SetPlayerData(const std::string& data, ExitGameType exitGameType);
-    // Deletes the player's server data; its reply ends the application.
-    void DelGameData();
+
+    // The supporter reward request; nothing sends it.
+    void PhilanthropistReceive(int value);
+    void CallPhilanthropistReceive(bool ret, const std::string& str, int value);
 
     // ---- Signed-in identity ------------------------------------------------
-    // Members to come: GetUserName, GetGUID.
+    // Members to come: GetUserName.
+
+    // The player id: the signed-in open id, else this device's id (settings
+    // key "TQGUID", "Android_" + 32 hex digits, made on first use).
+    std::string GetGUID();
 
 protected:
     void Awake() override;

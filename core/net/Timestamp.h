@@ -1,22 +1,33 @@
-// Timestamp: the server clock. Between syncs it runs on the local real-time
-// clock (not the game's time scale): server seconds at the last sync plus the
-// whole seconds run since then.
+// Timestamp: the server clock. It holds the server's Unix seconds and day of
+// the year at the last sync and the application's real run time at that
+// moment; between syncs it runs on the local real-time clock (unscaled, so
+// the game's time scale never moves it).
 #pragma once
 
 #include <cstdint>
-
-#include "engine/Time.h"
+#include <string_view>
 
 class Timestamp {
 public:
-    int Times = 0;        // server Unix seconds at the last sync
-    float RunTimer = 0;   // real run time in seconds at the last sync
-    int DayOfYear = 0;    // server day of the year at the last sync
+    int32_t Times = 0;
+    float RunTimer = 0;
+    int32_t DayOfYear = 0;
 
-    // Server seconds now. Both run times are single-precision, as stored; the
-    // difference is truncated toward zero.
-    int GetTime() const {
-        const float now = static_cast<float>(wf::Time::RealtimeSinceStartup());
-        return Times + static_cast<int>(now - RunTimer);
-    }
+    // Server seconds now: Times plus the whole seconds run since the sync.
+    int GetTime() const;
+    int GetTime(float runTimeNow) const;
+
+    // The clock reply "seconds,dayOfYear": a first field that reads as a
+    // 32-bit integer sets Times and RunTimer together, then a second field that
+    // reads sets DayOfYear; further fields are ignored. False (nothing changed)
+    // when the first field does not read.
+    bool Resync(std::string_view reply);
+    bool Resync(std::string_view reply, float runTimeNow);
+
+    // An account reply's own time and day.
+    void Set(int32_t times, int32_t dayOfYear);
+    void Set(int32_t times, int32_t dayOfYear, float runTimeNow);
+
+    // The engine's real time since start-up, as the clock reads it.
+    static float RunTimeNow();
 };

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,13 @@
 #include "core/state/EnumNames.h"
 #include "core/tools/ContentItem.h"
 #include "engine/OrderedMap.h"
+
+namespace wf {
+class AudioClip;
+class Template;
+class Texture;
+struct Sprite;
+}  // namespace wf
 
 // A local calendar date and time (the device's time zone).
 struct LocalDateTime {
@@ -112,4 +120,18 @@ public:
     static T ToEnum(std::string_view str) {
         return ParseEnum<T>(str).value_or(static_cast<T>(0));
     }
+
+    // ---- Resources and scenes (ToolsManager_Load.cpp) ------------------------
+    // Paths are relative to the resource root, without extension. A miss gives
+    // nullptr and a warning line naming the path (for sprites and textures only
+    // when flag is true). The engine's resource cache holds what is loaded.
+    static std::shared_ptr<const wf::Sprite> ResourcesLoadSprite(const std::string& url, bool flag);
+    static std::shared_ptr<const wf::Texture> ResourcesLoadTexture(const std::string& url, bool flag);
+    static std::shared_ptr<const wf::AudioClip> ResourcesLoadAudioClip(const std::string& url);
+    static std::shared_ptr<const wf::Template> ResourcesLoadPrefabs(const std::string& url);
+    // The engine draws without materials: this gives a material's description text.
+    static std::shared_ptr<const std::string> ResourcesLoadMaterial(const std::string& url);
+    // Every scene change of the game: stops all tweens where they stand (no
+    // completion callbacks), then loads the scene in place of the current one.
+    static void LoadScene(const std::string& name);
 };

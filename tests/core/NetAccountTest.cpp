@@ -1,0 +1,204 @@
+#include <string>
+#include <vector>
+
+#include "NetChainFixture.h"
+#include "core/net/AppInfo.h"
+#include "core/tools/ToolsManager.h"
+
+namespace {
+
+using wf::FakeReply;
+
+class NetAccount : public NetChainFixture {
+protected:
+    void SetUp() override {
+        NetChainFixture::SetUp();
+        StartNewPlayer(10);
+        fake_->ClearRequests();
+        log_.Clear();
+    }
+    std::string Op(const std::string& op) const { return std::string(kBase) + "/api/UserData.php?o=" + op; }
+    bool Toast(const std::string& title, const std::string& text, const std::string& seconds) const {
+        return log_.Has("ShowInformation:" + title + "," + text + "," + seconds);
+    }
+    // Completions heard by a DelCurrency caller.
+    std::vector<std::string> heard_;
+    CallbackFun5 Completion() {
+        return [this](bool ret, const std::string& str, int value) {
+            std::optional<RetInfo> reply = control_->GetCurrency(ret, str, true);
+            heard_.push_back((reply ? "granted " : "refused ") + std::to_string(value));
+            if (reply && value != 0) control_->CallbackSubmitCheckMagicBottle(ret, str, value);
+        };
+    }
+};
+
+TEST_F(NetAccount, DelCurrencyRefusesZeroAndOverspendingWithoutARequest) {
+    EXPECT_FALSE(control_->DelCurrency(Completion(), 0));
+    EXPECT_TRUE(log_.Has("magicBottle:0"));
+    EXPECT_FALSE(control_->DelCurrency(Completion(), -11));
+    EXPECT_TRUE(Toast("InformationErrorTitle", "抱歉，您没有足够的魔法糖果", "1.000000"));
+    Step(2);
+    EXPECT_TRUE(fake_->Requests().empty());
+    EXPECT_TRUE(heard_.empty());
+}
+
+TEST_F(NetAccount, DelCurrencySendsTheSignedChangeAndOnlyTheServerMovesTheBalance) {
+    fake_->Reply(Op("delcurrency"), FakeReply::Ok(AccountReply("OK", -10, 1700000300, 318, 0)));
+    ASSERT_TRUE(control_->DelCurrency(Completion(), -10));  // exactly the balance
+    EXPECT_EQ(control_->m_UData.MagicBottle, 10);            // untouched until the reply
+    ASSERT_EQ(fake_->Requests().size(), 1u);
+    EXPECT_EQ(Param(0, "o"), "delcurrency");
+    EXPECT_EQ(Param(0, "v"), "-10");
+    EXPECT_EQ(Param(0, "e"), "10");
+    Step(2);
+    EXPECT_EQ(heard_, (std::vector<std::string>{"granted -10"}));
+    EXPECT_EQ(control_->m_UData.MagicBottle, 0);
+    EXPECT_TRUE(log_.Has("ChangeMagicBottle:-10"));
+    EXPECT_FALSE(log_.Contains("ShowInformation:InformationTitle"));  // a spend is not announced
+
+    // A grant (positive value) is announced for 2 seconds.
+    fake_->Reply(Op("delcurrency"), FakeReply::Ok(AccountReply("OK", 10, 1700000300, 318, 10)));
+    ASSERT_TRUE(control_->DelCurrency(Completion(), 10));
+    Step(2);
+    EXPECT_TRUE(Toast("InformationTitle", "恭喜您，获得魔法糖果：10个", "2.000000"));
+    EXPECT_EQ(control_->m_UData.MagicBottle, 10);
+}
+
+TEST_F(NetAccount, AFailedOrRefusedDelCurrencyGrantsNothing) {
+    fake_->Reply(Op("delcurrency"), FakeReply::Fail("Connection reset"));
+    fake_->Reply(Op("delcurrency"), FakeReply::Ok(AccountReply("error_balance", 0, 1700000400, 319, 3)));
+    fake_->Reply(Op("delcurrency"), FakeReply::Ok("{broken"));
+    ASSERT_TRUE(control_->DelCurrency(Completion(), -5));
+    ASSERT_TRUE(control_->DelCurrency(Completion(), -6));
+    ASSERT_TRUE(control_->DelCurrency(Completion(), -7));
+    Step(2);
+    EXPECT_EQ(heard_, (std::vector<std::string>{"refused -5", "refused -6", "refused -7"}));
+    EXPECT_EQ(control_->m_UData.MagicBottle, 10);
+    EXPECT_FALSE(log_.Contains("ChangeMagicBottle"));
+    EXPECT_EQ(control_->m_Timestamp.Times, 1700000400);  // the refusal still decoded: the clock follows
+}
+
+// Gift-code replies: what the player sees and what changes.
+TEST_F(NetAccount, GiftCodeRepliesGrantOnlySoundAmounts) {
+    const std::string bottles = ",\"userInfo\":{\"MagicBottle\":25,\"AccumulatedDays\":7}}";
+    struct Case {
+        const char* name;
+        std::string reply;
+        std::string toast;  // "" for none
+        int bottlesAfter;
+        bool badAmount;
+    };
+    const Case cases[] = {
+        {"gold", R"({"ret":"OK","type":"Coin","id":"G1","value":"2500"})",
+         "ShowInformation:InformationTitle,恭喜您，获得金币：" + ToolsManager::NumFormat(2500) + ",2.000000", 10, false},
+        {"bottles", R"({"ret":"OK","type":"MagicBottle","id":"B1","value":"15")" + bottles,
+         "ShowInformation:InformationTitle,恭喜您，获得魔法糖果：15个,2.000000", 25, false},
+        {"bottles truncated to 0", R"({"ret":"OK","type":"MagicBottle","id":"B1","value":"0.9")" + bottles, "", 25,
+         false},
+        {"unknown type", R"({"ret":"OK","type":"Hat","value":"5"})", "", 10, false},
+        {"not found", R"({"ret":"submit_check_not"})", "ShowInformation:InformationErrorTitle,礼包码不存在,2.000000", 10,
+         false},
+        {"redeemed", R"({"ret":"submit_check_user_ok"})", "ShowInformation:InformationErrorTitle,礼包码已兑换,2.000000",
+         10, false},
+        {"expired", R"({"ret":"submit_check_user_times"})",
+         "ShowInformation:InformationErrorTitle,礼包码已过期,2.000000", 10, false},
+        {"other error", R"({"ret":"error_sign"})", "ShowInformation:InformationErrorTitle,未知错误,2.000000", 10, false},
+        {"gold NaN", R"({"ret":"OK","type":"Coin","value":"NaN"})", "", 10, true},
+        {"gold infinite", R"({"ret":"OK","type":"Coin","value":"inf"})", "", 10, true},
+        {"gold overflow", R"({"ret":"OK","type":"Coin","value":"1e999"})", "", 10, true},
+        {"gold negative", R"({"ret":"OK","type":"Coin","value":"-2500"})", "", 10, true},
+        {"gold not a number", R"({"ret":"OK","type":"Coin","value":"lots"})", "", 10, true},
+        {"gold empty", R"({"ret":"OK","type":"Coin","value":""})", "", 10, true},
+        {"bottles beyond an int", R"({"ret":"OK","type":"MagicBottle","value":"3e9")" + bottles, "", 10, true},
+        {"bottles NaN", R"({"ret":"OK","type":"MagicBottle","value":"nan")" + bottles, "", 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        control_->m_UData.MagicBottle = 10;
+        log_.Clear();
+        fake_->Reply(Op("submit_check"), FakeReply::Ok(c.reply));
+        control_->GetSubmitCheck("GIFT 2024");
+        Step(2);
+        EXPECT_EQ(Param(fake_->Requests().size() - 1, "v"), "GIFT 2024");
+        if (c.toast.empty()) {
+            EXPECT_FALSE(log_.Contains("ShowInformation:"));
+        } else {
+            EXPECT_TRUE(log_.Has(c.toast));
+        }
+        EXPECT_EQ(control_->m_UData.MagicBottle, c.bottlesAfter);
+        EXPECT_EQ(log_.Contains("bad amount"), c.badAmount);
+        EXPECT_EQ(log_.Contains("ChangeMagicBottle:15"), c.bottlesAfter == 25 && !c.toast.empty());
+    }
+    // Transport and decoding failures are logged only.
+    log_.Clear();
+    fake_->Reply(Op("submit_check"), FakeReply::Fail("Connection refused"));
+    fake_->Reply(Op("submit_check"), FakeReply::Ok("<html>"));
+    control_->GetSubmitCheck("A");
+    control_->GetSubmitCheck("B");
+    Step(2);
+    EXPECT_TRUE(log_.Has("Connection refused"));
+    EXPECT_TRUE(log_.Has("str:<html>"));
+    EXPECT_FALSE(log_.Contains("ShowInformation:"));
+}
+
+TEST_F(NetAccount, OnlyAConfirmedDeletionClearsTheSettingsAndQuits) {
+    settings_.Store().SetString("LoginState", "LoginOK");
+    const FakeReply failures[] = {FakeReply::Fail("Couldn't connect to server"), FakeReply::Status(500, "{}"),
+                                  FakeReply::Ok("{\"ret\":\"error_db\"}"), FakeReply::Ok("garbage")};
+    for (const FakeReply& failure : failures) {
+        log_.Clear();
+        fake_->Reply(Op("clearuser"), failure);
+        control_->DelGameData();
+        Step(2);
+        EXPECT_FALSE(wf::Application::QuitRequested());
+        EXPECT_EQ(settings_.Store().GetString("LoginState"), "LoginOK");
+        EXPECT_TRUE(settings_.Store().HasKey("TQGUID"));
+        EXPECT_TRUE(log_.Has("ShowInformation:InformationErrorTitle," + config_->m_TextConfig.GetText(TextType::Config62) +
+                             ",2.000000"));
+    }
+
+    wf::Application::SetRunInBackground(true);
+    fake_->Reply(Op("clearuser"), FakeReply::Ok(AccountReply("OK", 0, 1700000500, 318, 0)));
+    control_->DelGameData();
+    Step(2);
+    EXPECT_EQ(Param(fake_->Requests().size() - 1, "v"), "0");
+    EXPECT_TRUE(wf::Application::QuitRequested());
+    EXPECT_EQ(settings_.Store().Count(), 0u);
+    EXPECT_FALSE(wf::Application::RunInBackground());
+    EXPECT_TRUE(log_.Has("Application.runInBackground1:True"));
+    EXPECT_TRUE(log_.Has("Application.runInBackground2:False,Empty"));
+}
+
+TEST_F(NetAccount, UploadsPostTheTextAndExitOnlyAfterSuccess) {
+    settings_.Store().SetString("LoginState", "LoginOK");
+    const std::string setPath = std::string(kBase) + "/api/SetPlayerData.php";
+    struct Case {
+        ExitGameType type;
+        FakeReply reply;
+        bool quits;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {ExitGameType::Offline, FakeReply::Fail("Couldn't connect to server"), false, false},
+        {ExitGameType::Logout, FakeReply::Status(403, "{}"), false, false},
+        {ExitGameType::Empty, FakeReply::Ok("{}"), false, false},
+        {ExitGameType::Offline, FakeReply::Ok("{}"), true, false},
+        {ExitGameType::Logout, FakeReply::Ok("{}"), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.type));
+        wf::Application::ClearQuit();
+        fake_->Reply(setPath, c.reply);
+        control_->SetPlayerData("{\"A\":\"x&y\"}", c.type);
+        Step(2);
+        const wf::FakeRecord& post = fake_->Requests().back();
+        EXPECT_EQ(post.method, wf::HttpMethod::Post);
+        EXPECT_EQ(post.form, (wf::HttpForm{{"myField", "{\"A\":\"x&y\"}"}}));
+        EXPECT_EQ(Param(fake_->Requests().size() - 1, "o"), "json");
+        EXPECT_EQ(wf::Application::QuitRequested(), c.quits);
+        EXPECT_EQ(settings_.Store().Count() == 0, c.cleared);
+    }
+    EXPECT_TRUE(log_.Has("Couldn't connect to server"));
+}
+
+}  // namespace
