@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "core/loop/EconomyCalls.h"
 #include "core/loop/PurchaseRules.h"
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
@@ -306,13 +305,14 @@ bool GameConfig::Receive(RewardType type, int value, bool, CallbackFun5 done) {
     }
     if (type == RewardType::M) {
         // Paid only when the server's answer carries the new account record.
-        return EconomyCalls::DelCurrency(*control, value, [done](bool ret, const std::string& str, int magicBottle) {
+        const auto answered = [done](bool ret, const std::string& str, int magicBottle) {
             GameConfig* hub = GameConfig::Instance;
             const bool paid = hub != nullptr && hub->ReceiveAnswer(ret, str, magicBottle);
             if (done) done(paid, str, magicBottle);
-        });
+        };
+        return control->DelCurrency(answered, value);
     }
-    const double amount = EconomyCalls::GetBossCoins(m_MonstersConfig, 0, false) * value;
+    const double amount = m_MonstersConfig.GetBossCoins(0, false) * value;
     if (!IsCoinAmount(amount)) {
         LogReward(type, value);
         return false;
@@ -332,7 +332,7 @@ void GameConfig::CallbackReceive(bool ret, const std::string& str, int magicBott
 
 bool GameConfig::ReceiveAnswer(bool ret, const std::string& str, int magicBottle) {
     UserControl* control = Control();
-    if (control == nullptr || !EconomyCalls::GetCurrency(*control, ret, str, true)) return false;
+    if (control == nullptr || !control->GetCurrency(ret, str, true)) return false;
     if (magicBottle != 0) {
         if (BaseBarView* bar = UIControl::Find<BaseBarView>(ViewType::BaseBarView)) bar->ChangeMagicBottle(magicBottle);
     }

@@ -51,17 +51,6 @@ UserControl* Control() {
     return UserControl::Instance;
 }
 
-// A boost's factor now. The boost objects are growing their factors one by
-// one; one that has none yet is not running, so its factor is 1.
-template <typename Boost>
-double BoostPro(Boost& boost) {
-    if constexpr (requires { boost.GetPro(); }) {
-        return static_cast<double>(boost.GetPro());
-    } else {
-        return 1.0;
-    }
-}
-
 int CurrentLevel() {
     const SavedData* state = PlayerState();
     return state ? state->ChallengeDatas.L : 1;
@@ -213,9 +202,9 @@ double MonstersConfig::GetBossCoins(int boss_idx, bool flag) const {
     UserControl* control = Control();
     if (control != nullptr && control->m_SmallGameManager) {
         SmallGameManager& games = *control->m_SmallGameManager;
-        candyBar = BoostPro(games.CandyBar);
-        shiningVeil = BoostPro(games.ShiningVeil);
-        doubleSpeed = BoostPro(games.MinDoubleSpeed);
+        candyBar = games.CandyBar.GetPro();
+        shiningVeil = games.ShiningVeil.GetPro();
+        doubleSpeed = games.MinDoubleSpeed.GetPro();
     } else if (control != nullptr) {
         wf::Log::Error("m_SmallGameManager");
     }
