@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "minigames/SmallGameManager.h"
 #include "tables/small/CatalogueFiling.h"
+#include "tables/small/PlayerState.h"
 
 namespace {
 
@@ -36,14 +37,6 @@ float FloatAt(const std::vector<std::string_view>& parts, size_t i, int id) {
     }
     wf::Log::Error("m_Monsters:" + std::to_string(id) + ",value:" + std::to_string(i));
     return 0;
-}
-
-SavedData* PlayerState() {
-    if (UserControl::Instance == nullptr || UserControl::Instance->m_SData == nullptr) {
-        wf::Log::Error("m_SData");
-        return nullptr;
-    }
-    return UserControl::Instance->m_SData.get();
 }
 
 UserControl* Control() {
