@@ -4,7 +4,13 @@
 // those of the walk itself; the unlock rule's own measures come on top.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "core/loop/UserControl.h"
 #include "core/state/SavedData.h"
+#include "engine/Log.h"
+#include "minigames/SmallGameManager.h"
+#include "tables/GameConfig.h"
 #include "tables/achievements/AchievementsConfig.h"
 
 namespace {
@@ -55,5 +61,51 @@ void BM_CheckAchievementUnlock(benchmark::State& state, double claimedShare) {
 }
 BENCHMARK_CAPTURE(BM_CheckAchievementUnlock, NewPlayer, 0.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CheckAchievementUnlock, LateGame, 0.9)->Unit(benchmark::kMicrosecond);
+
+// The pass of the tick through the hub's unlock rule, on a player behind the
+// controller: new, or late in the game with nine tenths of every ladder
+// claimed and the measures of a long round (the rule reads them all).
+struct RuledPlayer {
+    explicit RuledPlayer(double claimedShare) {
+        wf::Log::SetEnabled(false);
+        GameConfig::Instance = &hub;
+        hub.Init();
+        UserControl::Instance = &control;
+        control.m_SData = std::make_shared<SavedData>();
+        SavedData& state = *control.m_SData;
+        state.Init();
+        state.CheckData();
+        control.InitEffectDataValue();
+        control.m_SmallGameManager = std::make_unique<SmallGameManager>();
+        control.Calc();
+        if (claimedShare > 0) {
+            control.m_UData.AccumulatedDays = 40;
+            state.Coins[CoinType::GoldenCoinSum] = 1e40;
+            state.DevilsEyeClickGoldenCookiesNum = 2000;
+            state.ChallengeDatas.KN = 20000;
+            for (auto& [id, building] : state.BuildingDatas) building.L = 450;
+            for (auto& [id, record] : state.BuffDatas) record.S = InfoState::B;
+            for (auto& [type, records] : state.AchievementDatas) {
+                const size_t claimed = static_cast<size_t>(claimedShare * static_cast<double>(records.size()));
+                for (size_t i = 0; i < claimed; ++i) records.ValueAt(i).S = InfoState::B;
+            }
+        }
+        // What would unlock does so once; later passes find nothing new.
+        hub.m_AchievementsConfig.CheckAchievementUnlock();
+    }
+    GameConfig hub;
+    UserControl control;
+};
+
+void BM_CheckAchievementUnlockOnPlayer(benchmark::State& state, double claimedShare) {
+    static RuledPlayer* players[2] = {};
+    RuledPlayer*& player = players[claimedShare > 0 ? 1 : 0];
+    if (player == nullptr) player = new RuledPlayer(claimedShare);
+    GameConfig::Instance = &player->hub;
+    UserControl::Instance = &player->control;
+    for (auto _ : state) benchmark::DoNotOptimize(player->hub.m_AchievementsConfig.CheckAchievementUnlock());
+}
+BENCHMARK_CAPTURE(BM_CheckAchievementUnlockOnPlayer, NewPlayer, 0.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CheckAchievementUnlockOnPlayer, LateGame, 0.9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,12 @@
 // cheap. These time their arithmetic on late-game inputs.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "core/loop/UserControl.h"
+#include "engine/Log.h"
+#include "minigames/SmallGameManager.h"
+#include "tables/GameConfig.h"
 #include "tables/monsters/MonsterFormulas.h"
 #include "tables/monsters/MonstersConfig.h"
 
@@ -53,5 +59,54 @@ void BM_AttSumWithCatalogue(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AttSumWithCatalogue);
+
+// A late-game player behind the controller: a high level, levelled
+// equipment, well-worn pictures, every ball in its last form. Made once and
+// kept for the run.
+MonstersConfig& LateFight() {
+    static MonstersConfig* monsters = [] {
+        wf::Log::SetEnabled(false);
+        auto* hub = new GameConfig();
+        GameConfig::Instance = hub;
+        hub->Init();
+        auto* control = new UserControl();
+        UserControl::Instance = control;
+        control->m_SData = std::make_shared<SavedData>();
+        SavedData& data = *control->m_SData;
+        data.Init();
+        data.CheckData();
+        control->InitEffectDataValue();
+        control->m_SmallGameManager = std::make_unique<SmallGameManager>();
+        control->Calc();
+        data.ChallengeDatas.L = 3217;
+        data.BuildingsProduceSum = 8.72e30;
+        for (auto& [id, eq] : data.CharacterDatas) eq = CharacterData{35, 0, 28, 0, 40, 0, 40, 0, 30, 0, 12, 0};
+        for (auto& [idx, boss] : data.ChallengeBossDatas) boss.Num = 400000 + idx;
+        for (auto& [id, monster] : data.MonsterDatas) {
+            monster.S = InfoState::U;
+            monster.Idx = 5;
+            hub->m_MonstersConfig.GetAttackPower(monster);
+        }
+        data.InheritDatas.Find(7584)->S = InfoState::B;
+        return &hub->m_MonstersConfig;
+    }();
+    return *monsters;
+}
+
+// What every price and reward asks: the controller, the player's level,
+// equipment and kill counter, the three boosts.
+void BM_BossCoinsOnPlayer(benchmark::State& state) {
+    const MonstersConfig& monsters = LateFight();
+    for (auto _ : state) benchmark::DoNotOptimize(monsters.GetBossCoins(0, false));
+}
+BENCHMARK(BM_BossCoinsOnPlayer);
+
+// One hit of the white ball with its equipment record and colour node.
+void BM_AttSumOnPlayer(benchmark::State& state) {
+    const MonstersConfig& monsters = LateFight();
+    const MonsterData& white = *UserControl::Instance->m_SData->MonsterDatas.Find(2006);
+    for (auto _ : state) benchmark::DoNotOptimize(monsters.GetAttSum(white, SkillAttType::SkillAttack, true));
+}
+BENCHMARK(BM_AttSumOnPlayer);
 
 }  // namespace

@@ -173,3 +173,58 @@ int32_t AchievementsConfig::CheckAchievementUnlock(SavedData& data,
     }
     return count;
 }
+
+int32_t AchievementsConfig::ClaimReward(UnlockType type) {
+    GameConfig* hub = GameConfig::Instance;
+    UserControl* control = UserControl::Instance;
+    if (hub == nullptr || control == nullptr || control->m_SData == nullptr) {
+        wf::Log::Error("m_SData");
+        return 0;
+    }
+    return ClaimReward(type, control->m_SData, [hub](RewardType kind, int32_t value, CallbackFun5 done) {
+        return hub->ReceiveOther(kind, value, std::move(done));
+    });
+}
+
+int32_t AchievementsConfig::ClaimReward(UnlockType type, const std::shared_ptr<SavedData>& data,
+                                        const RewardPayer& pay) {
+    if (data == nullptr) {
+        wf::Log::Error("m_SData");
+        return 0;
+    }
+    auto* records = data->AchievementDatas.Find(type);
+    if (records == nullptr) {
+        wf::Log::Error("AchievementDatas:" + NameOf(type));
+        return 0;
+    }
+    for (const auto& [id, record] : *records) {
+        if (record.S == InfoState::B || m_PendingClaims->contains(id)) continue;
+        if (record.S == InfoState::N) return 0;
+        const AchievementInfo* info = GetAchievementInfosByID(type, id);
+        if (info == nullptr) continue;
+        const int32_t claimed = id;
+        m_PendingClaims->insert(claimed);
+        // The answer may come after a rebirth or a new load: it marks the rung
+        // of the state it was claimed on, if that state is still held.
+        std::weak_ptr<std::set<int32_t>> pending = m_PendingClaims;
+        std::weak_ptr<SavedData> state = data;
+        const bool sent = pay(info->rewardType, info->Value,
+                              [pending, state, type, claimed](bool paid, const std::string&, int) {
+                                  if (auto claims = pending.lock()) claims->erase(claimed);
+                                  if (!paid) {
+                                      wf::Log::Error("ClaimReward failed id:" + std::to_string(claimed));
+                                      return;
+                                  }
+                                  const auto held = state.lock();
+                                  auto* group = held ? held->AchievementDatas.Find(type) : nullptr;
+                                  AchievementData* rung = group ? group->Find(claimed) : nullptr;
+                                  if (rung != nullptr) rung->S = InfoState::B;
+                              });
+        if (!sent) {
+            m_PendingClaims->erase(claimed);
+            return 0;
+        }
+        return claimed;
+    }
+    return 0;
+}

@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string_view>
 
+#include "core/state/Callbacks.h"
 #include "core/state/GameEnums.h"
 #include "core/state/SavedData.h"
 #include "engine/OrderedMap.h"
@@ -18,6 +21,10 @@ public:
     using AchievementInfos = wf::OrderedMap<int32_t, AchievementInfo>;
     // Whether one rung's condition holds now: (row id, kind, subject, threshold).
     using UnlockTest = std::function<bool(int32_t, UnlockType, double, double)>;
+    // Pays a reward (kind, amount); true when it was paid or its request sent.
+    // After a true answer `done` is called once with (paid, reply, amount):
+    // at once for gold, on the server's answer for magic bottles.
+    using RewardPayer = std::function<bool(RewardType, int32_t, CallbackFun5 done)>;
 
     AchievementsConfig() = default;
 
@@ -47,6 +54,18 @@ public:
     // unlock rule (SwitchUnlockType). 0 while no player state is loaded.
     int32_t CheckAchievementUnlock() const;
 
+    // The claim button of a ladder: walks the player's records of `type` in
+    // order, passing over claimed rungs and rungs whose claim is under way,
+    // stops at the first unreached one, and pays the first reached one through
+    // the hub's reward rule. The rung becomes B only once its reward is paid:
+    // gold at once, magic bottles when the server confirms; until then it
+    // cannot be claimed again, and after a failure it stays claimable.
+    // Returns the id of the rung paid or being paid, 0 when none was.
+    int32_t ClaimReward(UnlockType type);
+    int32_t ClaimReward(UnlockType type, const std::shared_ptr<SavedData>& data, const RewardPayer& pay);
+    // Whether the reward of rung id waits for the server.
+    bool IsClaimPending(int32_t id) const { return m_PendingClaims->contains(id); }
+
     void DebugCount() {}
 
     // Data errors met while filing (a repeated id, an unreadable number, an
@@ -62,6 +81,9 @@ public:
 private:
     double ParseNumber(int32_t id, std::string_view text);
 
+    // Rungs whose reward is being paid; shared with the payment callbacks,
+    // which may answer after this catalogue is gone.
+    std::shared_ptr<std::set<int32_t>> m_PendingClaims = std::make_shared<std::set<int32_t>>();
     int m_RebirthNodeCount = 0;
     int m_FilingErrors = 0;
 };

@@ -246,6 +246,32 @@ double BuffsConfig::GetBuyCoin(int id, const BuffPriceInputs& inputs) const {
     return p;
 }
 
+double BuffsConfig::GetBuyCoin(int id) const {
+    UserControl* control = UserControl::Instance;
+    GameConfig* hub = GameConfig::Instance;
+    if (control == nullptr || control->m_SData == nullptr || hub == nullptr) {
+        wf::Log::Error("m_SData");
+        return 0;
+    }
+    BuffPriceInputs inputs;
+    inputs.ReadPlayer(*control->m_SData);
+    inputs.BuffTotalPricePro = control->GetEffectDataValue(EffectType::BuffTotalPricePro);
+    inputs.CoordinationTotalPricePro = control->GetEffectDataValue(EffectType::CoordinationTotalPricePro);
+    inputs.CandlePricePro = control->GetEffectDataValue(EffectType::CandlePricePro);
+    inputs.BossCoins = hub->m_MonstersConfig.GetBossCoins(0, false);
+    return GetBuyCoin(id, inputs);
+}
+
+const HierarchyLabelInfo* BuffsConfig::GetHierarchyLabelInfos(const BuffInfo& info) const {
+    const UserControl* control = UserControl::Instance;
+    if (control == nullptr) {
+        wf::Log::Error("UserControl");
+        return nullptr;
+    }
+    return GetHierarchyLabelInfos(info, control->GetEffectDataValue(EffectType::HierarchyLabel),
+                                  control->GetEffectDataValue(EffectType::HierarchyLabelBuilding));
+}
+
 const HierarchyLabelInfo* BuffsConfig::GetHierarchyLabelInfos(const BuffInfo& info, double hierarchyLabel,
                                                               double hierarchyLabelBuilding) const {
     if (info.stratum == 0 || info.group < 1 || info.group > 20) return nullptr;

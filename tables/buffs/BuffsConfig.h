@@ -84,9 +84,14 @@ public:
                         const BuffEffectApply& switchEffectType) const;
     // Current price in gold; 0 (logged) for an id without a row.
     double GetBuyCoin(int id, const BuffPriceInputs& inputs) const;
+    // The same on the current player: effects 18-20, the player's nodes and
+    // building 1001, the gold of one opponent. 0 (logged) without a player.
+    double GetBuyCoin(int id) const;
     // The label a row shows once effects 32 and 33 reach its stratum and group.
     const HierarchyLabelInfo* GetHierarchyLabelInfos(const BuffInfo& info, double hierarchyLabel,
                                                      double hierarchyLabelBuilding) const;
+    // The same with effects 32 and 33 of the current effect table.
+    const HierarchyLabelInfo* GetHierarchyLabelInfos(const BuffInfo& info) const;
     void DebugCount() const {}
 
     wf::OrderedMap<int32_t, HierarchyLabelInfo> m_HierarchyLabelInfos;

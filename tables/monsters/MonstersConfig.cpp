@@ -6,6 +6,7 @@
 
 #include "core/loop/UserControl.h"
 #include "engine/Log.h"
+#include "minigames/SmallGameManager.h"
 #include "tables/small/CatalogueFiling.h"
 
 namespace {
@@ -43,6 +44,22 @@ SavedData* PlayerState() {
         return nullptr;
     }
     return UserControl::Instance->m_SData.get();
+}
+
+UserControl* Control() {
+    if (UserControl::Instance == nullptr) wf::Log::Error("UserControl");
+    return UserControl::Instance;
+}
+
+// A boost's factor now. The boost objects are growing their factors one by
+// one; one that has none yet is not running, so its factor is 1.
+template <typename Boost>
+double BoostPro(Boost& boost) {
+    if constexpr (requires { boost.GetPro(); }) {
+        return static_cast<double>(boost.GetPro());
+    } else {
+        return 1.0;
+    }
 }
 
 int CurrentLevel() {
@@ -187,4 +204,54 @@ double MonstersConfig::GetBossNumPro(int boss_idx) const {
         }
     }
     return GetBossNumProOfCount(count);
+}
+
+double MonstersConfig::GetBossCoins(int boss_idx, bool flag) const {
+    const double hp = GetBossHp();
+    const double e = GetEqCoinPro();
+    double candyBar = 1, shiningVeil = 1, doubleSpeed = 1;
+    UserControl* control = Control();
+    if (control != nullptr && control->m_SmallGameManager) {
+        SmallGameManager& games = *control->m_SmallGameManager;
+        candyBar = BoostPro(games.CandyBar);
+        shiningVeil = BoostPro(games.ShiningVeil);
+        doubleSpeed = BoostPro(games.MinDoubleSpeed);
+    } else if (control != nullptr) {
+        wf::Log::Error("m_SmallGameManager");
+    }
+    const double n = GetBossNumPro(boss_idx);
+    const double coins = MonsterFormulas::GetBossCoins(hp, e, candyBar, shiningVeil, doubleSpeed, n, CheckBoss());
+    // The gold store refuses (and logs) a credit that floored to 0.
+    if (flag && control != nullptr) control->SetCoins(CoinType::GoldenCoin, coins, false);
+    return coins;
+}
+
+void MonstersConfig::SetL(GameStateType type) const {
+    UserControl* control = Control();
+    SavedData* state = PlayerState();
+    if (control == nullptr || state == nullptr) return;
+    SetL(state->ChallengeDatas, type, control->CheckInheritBuy(7209));
+}
+
+void MonstersConfig::GetAttackPower(MonsterData& data) const {
+    UserControl* control = Control();
+    const SavedData* state = PlayerState();
+    if (control == nullptr || state == nullptr) return;
+    GetAttackPower(data, state->BuildingsProduceSum, control->GetEffectDataValue(EffectType::MonsterOneProduce),
+                   control->GetEffectDataValue(EffectType::MonsterProduce),
+                   control->GetEffectDataValue(EffectType::MonsterTotalProducePro));
+}
+
+double MonstersConfig::GetAttSum(const MonsterData& data, SkillAttType type, bool isDouble) const {
+    UserControl* control = Control();
+    if (control == nullptr) return 0;
+    const CharacterData* eq = control->GetCharacterDatasByID(data.ID);
+    const bool colour = control->CheckInheritBuy(MonsterFormulas::ColourNode(data.ID));
+    return GetAttSum(data, eq != nullptr ? *eq : CharacterData{}, type, isDouble, colour);
+}
+
+int MonstersConfig::AttRange(int id) const {
+    UserControl* control = Control();
+    const MonsterData* data = control != nullptr ? control->GetMonsterDataByID(id) : nullptr;
+    return MonsterFormulas::AttRange(data != nullptr ? GetAttSum(*data, SkillAttType::NormalAttack, false) : 0);
 }

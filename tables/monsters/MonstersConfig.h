@@ -104,6 +104,22 @@ public:
     double GetEqCoinPro() const;
     // A picture without a kill counter logs "ChallengeBossDatas:" + idx and counts 0.
     double GetBossNumPro(int boss_idx) const;
+    // Gold of one troublemaker of picture boss_idx at the current level, with
+    // the boosts read from the mini-game manager (1 each without one); with
+    // flag the gold is also credited to the player (no toast).
+    double GetBossCoins(int boss_idx, bool flag) const;
+    // The level after a fight on the player's challenge record; node 7209
+    // makes victories jump to the next boss.
+    void SetL(GameStateType type) const;
+
+    // Attacker formulas on the player's records: the production sum, effects
+    // 27, 14 and 15, the attacker's equipment (none, logged, without a record)
+    // and its colour node.
+    void GetAttackPower(MonsterData& data) const;
+    double GetAttSum(const MonsterData& data, SkillAttType type, bool isDouble) const;
+    // Particle size class of attacker id's normal hit; the smallest (logged)
+    // for an attacker without a record.
+    int AttRange(int id) const;
 
 private:
     const MonsterFormInfo* FormOf(const MonsterData& data) const;

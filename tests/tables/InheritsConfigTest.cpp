@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/loop/UserControl.h"
 #include "engine/Log.h"
@@ -148,6 +150,52 @@ TEST_F(InheritsConfigTest, TellingRows) {
     EXPECT_EQ(tree_.GetInheritInfosByID(7001)->GetName(), "糖果貓醬");
     control_->m_SData->SettingsLanguage = 2;
     EXPECT_EQ(tree_.GetInheritInfosByID(7022)->GetDesc(), "Full offline earnings for up to 6 hours");
+}
+
+// Texts of nodes that act elsewhere in the game: the words must match what
+// buying them does there (gold-switch list nodes only count under 7091, the
+// shining veil adds its bonus for 7085, 7086 and 7092, the gold-music pick
+// plays on a pumpkin's appearance and on special reports).
+TEST_F(InheritsConfigTest, SampleTextsSayWhatTheNodeDoes) {
+    struct Text {
+        int id;
+        const char* name;
+        const char* desc;
+    };
+    const Text texts[] = {
+        {7104, "独家报道`獨家報導`exclusive report",
+         "小镇播报中可出现配方消息`小鎮播報中可出現配方消息`Recipe news can appear in the town bulletin"},
+        {7093, "南瓜节拍`南瓜節拍`Pumpkin Beat",
+         "活动中心列出南瓜节拍，可挑选万圣南瓜出现和特别播报时的音效`活動中心列出南瓜節拍，可挑選萬聖南瓜出現和特別播報時"
+         "的音效`Lists Pumpkin Beat in the activity panel to choose the sound played when a Halloween pumpkin appears "
+         "or a special report comes up"},
+        {7099, "恶魔之瞳凝视I`惡魔之瞳凝視I`Devil's Eye Gaze I",
+         "拥有恶魔之瞳强化时，恶魔之瞳的攻击加成×1.08`擁有惡魔之瞳強化時，惡魔之瞳的攻擊加成×1.08`With Devil's Eye "
+         "Empowerment, the Devil's Eye attack bonus ×1.08"},
+        {7253, "恶魔之瞳凝视VI`惡魔之瞳凝視VI`Devil's Eye Gaze VI",
+         "拥有恶魔之瞳强化时，恶魔之瞳的攻击加成×1.08`擁有惡魔之瞳強化時，惡魔之瞳的攻擊加成×1.08`With Devil's Eye "
+         "Empowerment, the Devil's Eye attack bonus ×1.08"},
+        {7085, "南瓜召唤术`南瓜召喚術`Pumpkin Summoning",
+         "万圣南瓜的出现间隔×0.9，南瓜福袋的金币加成+0.1`萬聖南瓜的出現間隔×0.9，南瓜福袋的金幣加成+0.1`Halloween "
+         "pumpkin interval ×0.9; Pumpkin Lucky Bag gold bonus +0.1"},
+        {7092, "南瓜驻留术II`南瓜駐留術II`Pumpkin Lingering II",
+         "万圣南瓜的停留时间×1.05，南瓜福袋的金币加成+0.05`萬聖南瓜的停留時間×1.05，南瓜福袋的金幣加成+0.05`Halloween "
+         "pumpkin stays ×1.05 as long; Pumpkin Lucky Bag gold bonus +0.05"},
+        {7147, "南瓜派对珍藏`南瓜派對珍藏`Pumpkin Party Keepsake",
+         "转生后保留南瓜派对已获得的配方`轉生後保留南瓜派對已獲得的配方`Keeps the Pumpkin Party recipes you own through "
+         "rebirths"},
+    };
+    auto joined = [](const std::vector<std::string>& parts) { return parts[0] + "`" + parts[1] + "`" + parts[2]; };
+    for (const Text& t : texts) {
+        const InheritInfo* info = tree_.GetInheritInfosByID(t.id);
+        ASSERT_NE(info, nullptr) << t.id;
+        EXPECT_EQ(joined(info->Name), t.name) << t.id;
+        EXPECT_EQ(joined(info->Desc), t.desc) << t.id;
+    }
+    // The six gold-switch list nodes share one text.
+    for (int id : {7100, 7101, 7102, 7103}) {
+        EXPECT_EQ(tree_.GetInheritInfosByID(id)->Desc, tree_.GetInheritInfosByID(7099)->Desc) << id;
+    }
 }
 
 TEST_F(InheritsConfigTest, EffectsByFamily) {
