@@ -11,6 +11,7 @@
 #include "NetChainFixture.h"
 #include "core/RegisterGameComponents.h"
 #include "core/scenes/StartGameControl.h"
+#include "engine/Resources.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Presenter.h"
@@ -25,6 +26,8 @@ protected:
     void SetUp() override {
         NetChainFixture::SetUp();
         RegisterGameComponents();
+        root_ = wf::Resources::Root();
+        wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");  // the game's own scene files
         fake_->ReplyAlways(std::string(kBase) + "/api/timestamp.php", FakeReply::Ok("1700000000,318"));
     }
 
@@ -36,6 +39,10 @@ protected:
         ASSERT_EQ(runner_.GetEngine().SceneName(), "StartGame");
         ASSERT_NE(StartGameControl::Instance, nullptr);
     }
+    void TearDown() override {
+        wf::Resources::SetRoot(root_);
+        NetChainFixture::TearDown();
+    }
     std::string TextOf(const std::string& path) {
         wf::GameObject* object = runner_.Find(path);
         wf::Text* text = object ? object->GetComponent<wf::Text>() : nullptr;
@@ -46,6 +53,7 @@ protected:
         return letter && letter->ActiveInHierarchy();
     }
 
+    std::string root_;
     wf::EventSystem events_{runner_.GetEngine()};
 };
 
