@@ -36,7 +36,10 @@ TEST_F(EffectTableTest, BeforeTheAccountReplyReadsAreLowestAndWritesOnlyLog) {
 
 // Every writer on a type without an entry: one information line, no change, no event.
 TEST_F(EffectTableTest, WritersOnAMissingTypeWriteOneInformationLine) {
-    using Writer = void (UserControl::*)(EffectType, int, double);
+    using Writer = void (*)(UserControl&, EffectType, int, double);
+    const Writer set = [](UserControl& c, EffectType t, int id, double d) { c.SetEffectDataValue(t, id, d); };
+    const Writer add = [](UserControl& c, EffectType t, int id, double d) { c.AddEffectDataValue(t, id, d); };
+    const Writer mult = [](UserControl& c, EffectType t, int id, double d) { c.MultEffectDataValue(t, id, d); };
     struct Case {
         const char* name;
         Writer write;
@@ -46,20 +49,20 @@ TEST_F(EffectTableTest, WritersOnAMissingTypeWriteOneInformationLine) {
         const char* line;
     };
     const Case cases[] = {
-        {"set", &UserControl::SetEffectDataValue, EffectType::MinerInitLevel, 7123, 5,
+        {"set", set, EffectType::MinerInitLevel, 7123, 5,
          "EffectType:MinerInitLevel,id:7123,data:5"},
-        {"add", &UserControl::AddEffectDataValue, EffectType::MonsterProduce, 7129, 0.05,
+        {"add", add, EffectType::MonsterProduce, 7129, 0.05,
          "EffectType:MonsterProduce,id:7129,data:0.05"},
-        {"mult", &UserControl::MultEffectDataValue, EffectType::OfflineRevenuePro, 7031, 1.14286,
+        {"mult", mult, EffectType::OfflineRevenuePro, 7031, 1.14286,
          "EffectType:OfflineRevenuePro,id:7031,data:1.14286"},
-        {"mult, a large factor", &UserControl::MultEffectDataValue, EffectType::OmnipotentMiner, 3004, 1e15,
+        {"mult, a large factor", mult, EffectType::OmnipotentMiner, 3004, 1e15,
          "EffectType:OmnipotentMiner,id:3004,data:1E+15"},
     };
     int events = 0;
     auto sub = wf::EventBus::Shared().Subscribe("BuffTotalPriceChange", [&](std::string_view) { ++events; });
     for (const Case& c : cases) {
         wf::LogCapture log;
-        (control_->*c.write)(c.type, c.id, c.data);
+        c.write(*control_, c.type, c.id, c.data);
         ASSERT_EQ(log.Lines().size(), 1u) << c.name;
         EXPECT_EQ(log.Lines()[0].level, wf::LogLevel::Info) << c.name;
         EXPECT_EQ(log.Lines()[0].text, c.line) << c.name;
