@@ -28,6 +28,8 @@ TEST_F(GameConfigRulesTest, UnlockKindsAtAndBelowThreshold) {
         {U::BuildingTotalGetCoin, 0, 5E+12, gold(CoinType::GoldenCoinSum, 5E+12)},
         {U::ParadiseCoinNum, 0, 17, gold(CoinType::MagicCoinRound, 17)},
         {U::SecondProduceCoin, 0, 250, [](SavedData& d) { d.MonsterDatas.at(2000).AttSum = 250; }},
+        // Without an equipment record the hero still attacks, as the statistics show it.
+        {U::SecondProduceCoin, 0, 250, [](SavedData& d) { d.MonsterDatas.at(2000).AttSum = 250; d.CharacterDatas.Erase(2000); }},
         {U::ChristmaLevel, 0, 2, [](SavedData& d) { d.BuffDatas.at(6402).S = d.BuffDatas.at(6403).S = InfoState::B; }},
         {U::BuyEggs, 0, 2, [](SavedData& d) { d.BuffDatas.at(6501).S = d.BuffDatas.at(6518).S = InfoState::B; }},
         {U::KillMonstersGetCoin, 0, 40, [](SavedData& d) { d.ChallengeDatas.KN = 40; }},
