@@ -4,13 +4,7 @@
 // those of the walk itself; the unlock rule's own measures come on top.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "core/loop/UserControl.h"
-#include "core/state/SavedData.h"
-#include "engine/Log.h"
-#include "minigames/SmallGameManager.h"
-#include "tables/GameConfig.h"
+#include "LatePlayer.h"
 #include "tables/achievements/AchievementsConfig.h"
 
 namespace {
@@ -65,19 +59,9 @@ BENCHMARK_CAPTURE(BM_CheckAchievementUnlock, LateGame, 0.9)->Unit(benchmark::kMi
 // The pass of the tick through the hub's unlock rule, on a player behind the
 // controller: new, or late in the game with nine tenths of every ladder
 // claimed and the measures of a long round (the rule reads them all).
-struct RuledPlayer {
+struct RuledPlayer : LatePlayer {
     explicit RuledPlayer(double claimedShare) {
-        wf::Log::SetEnabled(false);
-        GameConfig::Instance = &hub;
-        hub.Init();
-        UserControl::Instance = &control;
-        control.m_SData = std::make_shared<SavedData>();
-        SavedData& state = *control.m_SData;
-        state.Init();
-        state.CheckData();
-        control.InitEffectDataValue();
-        control.m_SmallGameManager = std::make_unique<SmallGameManager>();
-        control.Calc();
+        SavedData& state = Data();
         if (claimedShare > 0) {
             control.m_UData.AccumulatedDays = 40;
             state.Coins[CoinType::GoldenCoinSum] = 1e40;
@@ -93,16 +77,13 @@ struct RuledPlayer {
         // What would unlock does so once; later passes find nothing new.
         hub.m_AchievementsConfig.CheckAchievementUnlock();
     }
-    GameConfig hub;
-    UserControl control;
 };
 
 void BM_CheckAchievementUnlockOnPlayer(benchmark::State& state, double claimedShare) {
     static RuledPlayer* players[2] = {};
     RuledPlayer*& player = players[claimedShare > 0 ? 1 : 0];
     if (player == nullptr) player = new RuledPlayer(claimedShare);
-    GameConfig::Instance = &player->hub;
-    UserControl::Instance = &player->control;
+    player->Install();
     for (auto _ : state) benchmark::DoNotOptimize(player->hub.m_AchievementsConfig.CheckAchievementUnlock());
 }
 BENCHMARK_CAPTURE(BM_CheckAchievementUnlockOnPlayer, NewPlayer, 0.0)->Unit(benchmark::kMicrosecond);

@@ -2,12 +2,8 @@
 // other game second (target: under 20 us per pass).
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "core/loop/UserControl.h"
+#include "LatePlayer.h"
 #include "engine/Log.h"
-#include "minigames/SmallGameManager.h"
-#include "tables/GameConfig.h"
 
 namespace {
 
@@ -80,19 +76,9 @@ BENCHMARK(BM_CheckBuffUnlockLate)->Unit(benchmark::kMicrosecond);
 // The pass of the tick: the hub's unlock rule on a player behind the
 // controller. A late-game player has bought every recipe but the last row of
 // each group, with levels, gold and nodes that the rule must read.
-struct Controlled {
+struct Controlled : LatePlayer {
     explicit Controlled(bool lateGame) {
-        wf::Log::SetEnabled(false);
-        GameConfig::Instance = &hub;
-        hub.Init();
-        UserControl::Instance = &control;
-        control.m_SData = std::make_shared<SavedData>();
-        SavedData& data = *control.m_SData;
-        data.Init();
-        data.CheckData();
-        control.InitEffectDataValue();
-        control.m_SmallGameManager = std::make_unique<SmallGameManager>();
-        control.Calc();
+        SavedData& data = Data();
         if (lateGame) {
             for (auto& [id, building] : data.BuildingDatas) building.L = 640;
             data.Coins[CoinType::GoldenCoinSum] = 1e62;
@@ -105,16 +91,13 @@ struct Controlled {
         // What would unlock does so once; later passes find nothing new.
         hub.m_BuffsConfig.CheckBuffUnlock();
     }
-    GameConfig hub;
-    UserControl control;
 };
 
 void BM_CheckBuffUnlockOnPlayer(benchmark::State& state, bool lateGame) {
     static Controlled* players[2] = {};
     Controlled*& player = players[lateGame ? 1 : 0];
     if (player == nullptr) player = new Controlled(lateGame);
-    GameConfig::Instance = &player->hub;
-    UserControl::Instance = &player->control;
+    player->Install();
     for (auto _ : state) benchmark::DoNotOptimize(player->hub.m_BuffsConfig.CheckBuffUnlock());
 }
 BENCHMARK_CAPTURE(BM_CheckBuffUnlockOnPlayer, NewPlayer, false)->Unit(benchmark::kMicrosecond);

@@ -3,12 +3,7 @@
 // cheap. These time their arithmetic on late-game inputs.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "core/loop/UserControl.h"
-#include "engine/Log.h"
-#include "minigames/SmallGameManager.h"
-#include "tables/GameConfig.h"
+#include "LatePlayer.h"
 #include "tables/monsters/MonsterFormulas.h"
 #include "tables/monsters/MonstersConfig.h"
 
@@ -65,19 +60,8 @@ BENCHMARK(BM_AttSumWithCatalogue);
 // kept for the run.
 MonstersConfig& LateFight() {
     static MonstersConfig* monsters = [] {
-        wf::Log::SetEnabled(false);
-        auto* hub = new GameConfig();
-        GameConfig::Instance = hub;
-        hub->Init();
-        auto* control = new UserControl();
-        UserControl::Instance = control;
-        control->m_SData = std::make_shared<SavedData>();
-        SavedData& data = *control->m_SData;
-        data.Init();
-        data.CheckData();
-        control->InitEffectDataValue();
-        control->m_SmallGameManager = std::make_unique<SmallGameManager>();
-        control->Calc();
+        auto* player = new LatePlayer();
+        SavedData& data = player->Data();
         data.ChallengeDatas.L = 3217;
         data.BuildingsProduceSum = 8.72e30;
         for (auto& [id, eq] : data.CharacterDatas) eq = CharacterData{35, 0, 28, 0, 40, 0, 40, 0, 30, 0, 12, 0};
@@ -85,10 +69,10 @@ MonstersConfig& LateFight() {
         for (auto& [id, monster] : data.MonsterDatas) {
             monster.S = InfoState::U;
             monster.Idx = 5;
-            hub->m_MonstersConfig.GetAttackPower(monster);
+            player->hub.m_MonstersConfig.GetAttackPower(monster);
         }
         data.InheritDatas.Find(7584)->S = InfoState::B;
-        return &hub->m_MonstersConfig;
+        return &player->hub.m_MonstersConfig;
     }();
     return *monsters;
 }

@@ -3,7 +3,9 @@
 #include "core/loop/UserControl.h"
 #include "core/net/LoginControl.h"
 #include "core/scenes/PrivacyControl.h"
+#include "core/scenes/StartGameControl.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/RegisterUi.h"
 #include "panels/BaseBarView.h"
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
@@ -14,10 +16,13 @@
 
 void RegisterGameComponents() {
     using wf::ComponentRegistry;
+    // The game's scenes are built of the engine's widgets.
+    wf::RegisterUi();
     ComponentRegistry::Register<GameConfig>("GameConfig");
     ComponentRegistry::Register<PrivacyControl>("PrivacyControl");
     ComponentRegistry::Register<LoginControl>("LoginControl");
     ComponentRegistry::Register<UserControl>("UserControl");
+    ComponentRegistry::Register<StartGameControl>("StartGameControl");
     ComponentRegistry::Register<UIControl>("UIControl");
     ComponentRegistry::Register<ButtonBarView>("ButtonBarView");
     ComponentRegistry::Register<BaseBarView>("BaseBarView");

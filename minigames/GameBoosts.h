@@ -1,11 +1,26 @@
-// The timed and ad-rewarded boosts. For now every boost is off: its factor is 1.
+// The timed and ad-rewarded boosts. A boost runs while the server second is
+// below its end stamp in the player state; its factor is 1 otherwise. The gold
+// switch and the double attack have no running test yet and always give 1.
 #pragma once
 
+#include <cstdint>
+
 #include "minigames/SmallGame.h"
+
+// The candy bar's state between two rebirths.
+enum class ActivityStatus : int32_t {
+    NotSatisfied = 0,  // not started since the last rebirth
+    Satisfy = 1,       // used up
+    Open = 2,          // running
+};
 
 class GameCandyBar : public SmallGame {
 public:
     using SmallGame::SmallGame;
+    // From CandyBarStartTimer, which holds the candy bar's end, not its start.
+    ActivityStatus IsOpen() const;
+    // The troublemaker-gold factor: 3 while open.
+    int GetPro() const { return IsOpen() == ActivityStatus::Open ? 3 : 1; }
 };
 
 class GameGoldSwitch : public SmallGame {
@@ -18,11 +33,20 @@ public:
 class GameShiningVeil : public SmallGame {
 public:
     using SmallGame::SmallGame;
+    bool IsOpen() const;
+    // The troublemaker-gold factor: m_Pro while running.
+    double GetPro() const { return IsOpen() ? m_Pro : 1.0; }
+
+    // Raised by the bought upgrades once the veil's start step computes it.
+    double m_Pro = 1.5;
 };
 
 class MinGameDoubleSpeed : public SmallGame {
 public:
     using SmallGame::SmallGame;
+    bool IsOpen() const;
+    // The troublemaker-gold factor: 2 while running.
+    double GetPro() const { return IsOpen() ? 2.0 : 1.0; }
 };
 
 class MinGameDoubleAtt : public SmallGame {

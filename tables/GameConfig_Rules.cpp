@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "core/loop/EconomyCalls.h"
 #include "core/loop/PurchaseRules.h"
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
@@ -19,16 +18,9 @@
 #include "panels/TipsView.h"
 #include "panels/UIControl.h"
 #include "tables/GameConfig.h"
+#include "tables/small/PlayerState.h"
 
 namespace {
-
-UserControl* Control() {
-    if (UserControl::Instance == nullptr || UserControl::Instance->m_SData == nullptr) {
-        wf::Log::Error("m_SData");
-        return nullptr;
-    }
-    return UserControl::Instance;
-}
 
 void LogEffect(int id, EffectType type) {
     wf::Log::Error("id:" + std::to_string(id) + ",effectType:" + NameOf(type));
@@ -122,7 +114,7 @@ bool GameConfig::SwitchEffectType(int id, EffectType effectType, int targetID, d
         LogEffect(id, effectType);
         return false;
     }
-    UserControl* control = Control();
+    UserControl* control = ControlWithPlayer();
     if (control == nullptr) return false;
     if (multiplied) {
         control->MultEffectDataValue(effectType, id, targetVal);
@@ -138,7 +130,7 @@ bool GameConfig::AddSpecial(int id, EffectType effectType, int targetID, double 
         LogEffect(id, effectType);
         return false;
     }
-    UserControl* control = Control();
+    UserControl* control = ControlWithPlayer();
     if (control == nullptr) return false;
     BuildingInfo* building = nullptr;
     if (type <= 5) {
@@ -198,7 +190,7 @@ bool GameConfig::SwitchUnlockType(int id, UnlockType unlockType, double primary1
     }
     if (unlockType == UnlockType::Empty) return true;
     if (unlockType == UnlockType::UnlockedFunction) return false;
-    UserControl* control = Control();
+    UserControl* control = ControlWithPlayer();
     if (control == nullptr) return false;
     switch (unlockType) {
         case UnlockType::GoldenSumCoin:
@@ -241,7 +233,7 @@ double GameConfig::GetUnlockTypeValue(int id, UnlockType unlockType, double prim
         LogUnlock(id, unlockType);
         return 0;
     }
-    UserControl* control = Control();
+    UserControl* control = ControlWithPlayer();
     if (control == nullptr) return 0;
     if (perBuilding) {
         const BuildingData* record = control->GetBuildingInfoDataByID(Truncated(primary1));
@@ -299,20 +291,22 @@ bool GameConfig::Receive(RewardType type, int value, bool flag) { return Receive
 
 bool GameConfig::Receive(RewardType type, int value, bool, CallbackFun5 done) {
     // A reward is a gain: a zero or negative amount (a spend, for bottles) is refused.
-    UserControl* control = (type == RewardType::G || type == RewardType::M) && value > 0 ? Control() : nullptr;
+    const bool gain = (type == RewardType::G || type == RewardType::M) && value > 0;
+    UserControl* control = gain ? ControlWithPlayer() : nullptr;
     if (control == nullptr) {
         LogReward(type, value);
         return false;
     }
     if (type == RewardType::M) {
         // Paid only when the server's answer carries the new account record.
-        return EconomyCalls::DelCurrency(*control, value, [done](bool ret, const std::string& str, int magicBottle) {
+        const auto answered = [done](bool ret, const std::string& str, int magicBottle) {
             GameConfig* hub = GameConfig::Instance;
             const bool paid = hub != nullptr && hub->ReceiveAnswer(ret, str, magicBottle);
             if (done) done(paid, str, magicBottle);
-        });
+        };
+        return control->DelCurrency(answered, value);
     }
-    const double amount = EconomyCalls::GetBossCoins(m_MonstersConfig, 0, false) * value;
+    const double amount = m_MonstersConfig.GetBossCoins(0, false) * value;
     if (!IsCoinAmount(amount)) {
         LogReward(type, value);
         return false;
@@ -331,8 +325,8 @@ void GameConfig::CallbackReceive(bool ret, const std::string& str, int magicBott
 }
 
 bool GameConfig::ReceiveAnswer(bool ret, const std::string& str, int magicBottle) {
-    UserControl* control = Control();
-    if (control == nullptr || !EconomyCalls::GetCurrency(*control, ret, str, true)) return false;
+    UserControl* control = ControlWithPlayer();
+    if (control == nullptr || !control->GetCurrency(ret, str, true)) return false;
     if (magicBottle != 0) {
         if (BaseBarView* bar = UIControl::Find<BaseBarView>(ViewType::BaseBarView)) bar->ChangeMagicBottle(magicBottle);
     }

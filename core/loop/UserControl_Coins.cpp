@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "core/loop/EconomyCalls.h"
 #include "core/loop/PurchaseRules.h"
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
@@ -146,15 +145,7 @@ bool UserControl::BuyBuff(int buffID, bool flag) {
         wf::Log::Error("buffID:" + std::to_string(buffID) + ",state:" + NameOf(record->GetState()));
         return false;
     }
-    const double price = EconomyCalls::GetBuffBuyCoin(Config().m_BuffsConfig, buffID, [this] {
-        BuffPriceInputs inputs;
-        inputs.ReadPlayer(*m_SData);
-        inputs.BuffTotalPricePro = GetEffectDataValue(EffectType::BuffTotalPricePro);
-        inputs.CoordinationTotalPricePro = GetEffectDataValue(EffectType::CoordinationTotalPricePro);
-        inputs.CandlePricePro = GetEffectDataValue(EffectType::CandlePricePro);
-        inputs.BossCoins = EconomyCalls::GetBossCoins(Config().m_MonstersConfig, 0, false);
-        return inputs;
-    });
+    const double price = Config().m_BuffsConfig.GetBuyCoin(buffID);
     if (price == 0) {
         wf::Log::Error("buffID:" + std::to_string(buffID));
         return false;
@@ -167,7 +158,7 @@ bool UserControl::BuyBuff(int buffID, bool flag) {
     Config().m_BuffsConfig.CalcBuffEffect(buffID);
     if (const BuffGrant* grant = FindBuffGrant(buffID)) {
         const double base = grant->base == BuffGrant::Base::Gold ? GetCoins(CoinType::GoldenCoin)
-                                                                 : EconomyCalls::GetBossCoins(Config().m_MonstersConfig, 0, false);
+                                                                 : Config().m_MonstersConfig.GetBossCoins(0, false);
         SetCoins(CoinType::GoldenCoin, base * grant->factor, true);
     }
     return true;
@@ -187,9 +178,10 @@ bool UserControl::BuyQuality(int id) {
     m_BuyQualityID = id;
     const int change = -(Config().QualityCount * (record->Q + 1));
     // The reply raises the building this request paid for, whatever was asked after it.
-    EconomyCalls::DelCurrency(*this, change, [this, id](bool ret, const std::string& str, int magicBottle) {
+    const auto paid = [this, id](bool ret, const std::string& str, int magicBottle) {
         CallbackBuyQuality(ret, str, magicBottle, id);
-    });
+    };
+    DelCurrency(paid, change);
     return true;
 }
 
@@ -198,7 +190,7 @@ void UserControl::CallbackBuyQuality(bool ret, const std::string& str, int magic
 }
 
 void UserControl::CallbackBuyQuality(bool ret, const std::string& str, int magicBottle, int id) {
-    if (!EconomyCalls::GetCurrency(*this, ret, str, true)) return;
+    if (!GetCurrency(ret, str, true)) return;
     if (magicBottle != 0) {
         if (BaseBarView* bar = Bar()) bar->ChangeMagicBottle(magicBottle);
     }

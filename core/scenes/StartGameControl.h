@@ -3,8 +3,10 @@
 // its code (1: no usable reply, 2: a stored state that cannot be read) and its
 // three buttons: quit, open the community link, delete the server data.
 //
-// Until the scene has text widgets, the texts the screen shows are kept here
-// (m_Desc, ErrorCode(), LetterTexts()) and the buttons are these methods.
+// The letter's widgets are found by path under m_Letter: "Title", "Desc",
+// "ErrorCode" (Text), and the buttons "ButtonPlay", "Buttons/Play1",
+// "Buttons/Play2", each with its label in the child "Text". A missing widget
+// leaves that text unshown; the texts stay readable through the accessors.
 #pragma once
 
 #include <string>
@@ -12,22 +14,28 @@
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 
+namespace wf {
+class Text;
+}
+
 class StartGameControl : public wf::Component {
 public:
     static StartGameControl* Instance;
 
     // The error letter; hidden when the controller wakes.
     wf::Ref<wf::GameObject> m_Letter;
-    // The version line: "Version:" + version + "\n" + player id.
-    std::string m_Desc;
+    // The version line's widget: "Version:" + version + "\n" + player id.
+    wf::Ref<wf::Text> m_Desc;
 
-    static void Fields(wf::FieldList<StartGameControl>& f) { f.Add("m_Letter", &StartGameControl::m_Letter); }
+    static void Fields(wf::FieldList<StartGameControl>& f);
 
     // Shows the letter with `value` as its code; a second call replaces the code.
     void ShowLetter(int value);
     bool IsLetterShown() const;
     // The text of the letter's "ErrorCode".
     const std::string& ErrorCode() const { return m_ErrorCode; }
+    // The version line as written when the controller started.
+    const std::string& VersionLine() const { return m_VersionLine; }
 
     struct Texts {
         std::string title;
@@ -52,6 +60,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void WireButtons();
+    // Writes LetterTexts() and the code into the letter's widgets.
+    void FillLetter();
+
     std::string m_ErrorCode;
+    std::string m_VersionLine;
     int m_Code = 0;
 };

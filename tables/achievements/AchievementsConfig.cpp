@@ -14,21 +14,11 @@ namespace {
 // The row whose threshold is the whole rebirth tree.
 constexpr int32_t kAllRebirthNodesID = 20836;
 
-// Node count of the hub's rebirth-tree catalogue, or 0 while it offers none.
-template <typename Inherits>
-int CountRebirthNodes(const Inherits& inherits) {
-    if constexpr (requires { inherits.GetInheritInfos().size(); }) {
-        return static_cast<int>(inherits.GetInheritInfos().size());
-    } else {
-        return 0;
-    }
-}
-
 }  // namespace
 
 void AchievementsConfig::Init() {
     const GameConfig* hub = GameConfig::Instance;
-    Init(hub ? CountRebirthNodes(hub->m_InheritsConfig) : 0);
+    Init(hub ? static_cast<int>(hub->m_InheritsConfig.GetInheritInfos().size()) : 0);
 }
 
 void AchievementsConfig::Init(int rebirthNodeCount) {

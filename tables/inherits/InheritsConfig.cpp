@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "tables/GameConfig.h"
 #include "tables/inherits/InheritRow.h"
+#include "tables/small/PlayerState.h"
 
 namespace {
 
@@ -26,14 +27,6 @@ double ParseField(int id, std::string_view text) {
         return 0;
     }
     return value;
-}
-
-SavedData* Player() {
-    if (UserControl::Instance == nullptr || UserControl::Instance->m_SData == nullptr) {
-        wf::Log::Error("m_SData");
-        return nullptr;
-    }
-    return UserControl::Instance->m_SData.get();
 }
 
 }  // namespace
@@ -79,7 +72,7 @@ const InheritInfo* InheritsConfig::GetInheritInfosByID(int id) const {
 }
 
 int InheritsConfig::CalcInheritEffect() {
-    SavedData* data = Player();
+    SavedData* data = PlayerState();
     if (data == nullptr) return 0;
     std::vector<const InheritInfo*> bought;
     for (const auto& [id, record] : data->InheritDatas) {
@@ -101,7 +94,7 @@ int InheritsConfig::CalcInheritEffect() {
 }
 
 void InheritsConfig::CheckInheritUlocked() {
-    SavedData* data = Player();
+    SavedData* data = PlayerState();
     if (data == nullptr) return;
     for (auto& [id, record] : data->InheritDatas) {
         const InheritInfo* info = GetInheritInfosByID(id);
@@ -127,7 +120,7 @@ void InheritsConfig::CheckInheritUlocked() {
 
 bool InheritsConfig::GetCheckInheritUlocked(const InheritInfo& info, wf::OrderedMap<int, bool>& dic) const {
     dic.clear();
-    const SavedData* data = Player();
+    const SavedData* data = PlayerState();
     bool any = false;
     for (int need : info.NeedID) {
         if (need == 0) continue;
@@ -140,7 +133,7 @@ bool InheritsConfig::GetCheckInheritUlocked(const InheritInfo& info, wf::Ordered
 }
 
 bool InheritsConfig::StartInherit() {
-    SavedData* data = Player();
+    SavedData* data = PlayerState();
     if (data == nullptr) return false;
     // The round's magic coins were credited when the rebirth started; nodes,
     // magic coins, kill counters, equipment, chests and settings stay.

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "minigames/SmallGameManager.h"
 #include "tables/small/CatalogueFiling.h"
+#include "tables/small/PlayerState.h"
 
 namespace {
 
@@ -38,28 +39,9 @@ float FloatAt(const std::vector<std::string_view>& parts, size_t i, int id) {
     return 0;
 }
 
-SavedData* PlayerState() {
-    if (UserControl::Instance == nullptr || UserControl::Instance->m_SData == nullptr) {
-        wf::Log::Error("m_SData");
-        return nullptr;
-    }
-    return UserControl::Instance->m_SData.get();
-}
-
 UserControl* Control() {
     if (UserControl::Instance == nullptr) wf::Log::Error("UserControl");
     return UserControl::Instance;
-}
-
-// A boost's factor now. The boost objects are growing their factors one by
-// one; one that has none yet is not running, so its factor is 1.
-template <typename Boost>
-double BoostPro(Boost& boost) {
-    if constexpr (requires { boost.GetPro(); }) {
-        return static_cast<double>(boost.GetPro());
-    } else {
-        return 1.0;
-    }
 }
 
 int CurrentLevel() {
@@ -213,9 +195,9 @@ double MonstersConfig::GetBossCoins(int boss_idx, bool flag) const {
     UserControl* control = Control();
     if (control != nullptr && control->m_SmallGameManager) {
         SmallGameManager& games = *control->m_SmallGameManager;
-        candyBar = BoostPro(games.CandyBar);
-        shiningVeil = BoostPro(games.ShiningVeil);
-        doubleSpeed = BoostPro(games.MinDoubleSpeed);
+        candyBar = games.CandyBar.GetPro();
+        shiningVeil = games.ShiningVeil.GetPro();
+        doubleSpeed = games.MinDoubleSpeed.GetPro();
     } else if (control != nullptr) {
         wf::Log::Error("m_SmallGameManager");
     }

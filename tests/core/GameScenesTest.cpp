@@ -1,17 +1,49 @@
 // The first scene holds the hub and goes on to StartGame, whose controller
 // wakes, survives and counts; the hub applies the engine settings it wakes with.
+// A fake HTTP client stands in for the server: unanswered, the start-up stops
+// on the error letter; answered, it lands on the main scene.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 #include "core/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
+#include "core/net/AppInfo.h"
+#include "core/scenes/StartGameControl.h"
 #include "engine/Application.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
+#include "engine/http/FakeHttpClient.h"
+#include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
-TEST(GameScenes, BootFillsTheHubAndGoesOnToStartGame) {
-    const bool printing = wf::Log::IsEnabled();
-    RegisterGameComponents();
+namespace {
+
+class GameScenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        printing_ = wf::Log::IsEnabled();
+        RegisterGameComponents();
+        fake_ = std::make_shared<wf::FakeHttpClient>();
+        previous_ = wf::HttpClient::SetShared(fake_);
+    }
+    void TearDown() override {
+        wf::HttpClient::SetShared(previous_);
+        wf::Log::SetEnabled(printing_);
+    }
+    size_t Sent(const std::string& path) const {
+        size_t n = 0;
+        for (const wf::FakeRecord& r : fake_->Requests()) n += r.url.find(path) != std::string::npos;
+        return n;
+    }
+
+    bool printing_ = true;
+    std::shared_ptr<wf::FakeHttpClient> fake_;
+    std::shared_ptr<wf::HttpClient> previous_;
+};
+
+TEST_F(GameScenes, BootFillsTheHubAndGoesOnToStartGame) {
     {
         wf::HeadlessRunner runner(1.0 / 60.0);
         wf::LogCapture log;
@@ -35,8 +67,35 @@ TEST(GameScenes, BootFillsTheHubAndGoesOnToStartGame) {
         EXPECT_TRUE(log.Has("GetPlayerData"));
         runner.Step(120);
         EXPECT_EQ(UserControl::Instance->m_CurrentTimer, 2);
+        // Nothing answered: the scene's own letter says so.
+        EXPECT_EQ(Sent("/api/GetPlayerData.php"), 1u);
+        ASSERT_NE(StartGameControl::Instance, nullptr);
+        EXPECT_TRUE(StartGameControl::Instance->IsLetterShown());
+        EXPECT_EQ(StartGameControl::Instance->ErrorCode(), "1");
     }
     EXPECT_EQ(UserControl::Instance, nullptr);
     EXPECT_EQ(GameConfig::Instance, nullptr);
-    wf::Log::SetEnabled(printing);
+    EXPECT_EQ(StartGameControl::Instance, nullptr);
 }
+
+TEST_F(GameScenes, AnsweredStartUpLandsOnTheMainScene) {
+    const std::string base = AppInfo::BaseAddress();
+    fake_->ReplyAlways(base + "/api/timestamp.php", wf::FakeReply::Ok("1700000000,318"));
+    fake_->Reply(base + "/api/GetPlayerData.php",
+                 wf::FakeReply::Ok("{\"ret\":\"OK\",\"value\":0,\"timestamp\":1700000000,\"dayOfYear\":318,\"data\":\"\"}"));
+    fake_->Reply(base + "/api/UserData.php?o=getinfo",
+                 wf::FakeReply::Ok("{\"ret\":\"OK\",\"value\":0,\"timestamp\":1700000005,\"dayOfYear\":318,\"userInfo\":{}}"));
+    wf::HeadlessRunner runner(1.0 / 60.0);
+    runner.GetEngine().LoadScene("Boot");
+    runner.Step(8);
+    EXPECT_EQ(Sent("/api/UserData.php"), 1u);
+    ASSERT_EQ(runner.GetEngine().SceneName(), "Main");
+    ASSERT_NE(UserControl::Instance, nullptr);
+    EXPECT_TRUE(UserControl::Instance->IsSessionReady());
+    EXPECT_NE(GameConfig::Instance, nullptr);
+    EXPECT_EQ(StartGameControl::Instance, nullptr) << "the StartGame screen is gone";
+    ASSERT_NE(UIControl::Instance, nullptr);
+    EXPECT_EQ(UIControl::Instance->Owner().Parent(), runner.Find("Canvas"));
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "core/scenes/StartGameControl.h"
 #include "engine/Application.h"
 #include "engine/HeadlessRunner.h"
+#include "engine/Resources.h"
 #include "engine/Log.h"
 #include "engine/http/FakeHttpClient.h"
 #include "engine/http/UrlEncode.h"
@@ -31,6 +32,10 @@ public:
         fake_ = std::make_shared<wf::FakeHttpClient>();
         fake_->SetClock([] { return wf::Time::RealtimeSinceStartup(); });
         previous_ = wf::HttpClient::SetShared(fake_);
+        // No scene files: a started session must not load the real "Main" over
+        // the objects these tests build in code.
+        previousRoot_ = wf::Resources::Root();
+        wf::Resources::SetRoot(std::string(WF_TEST_DIR) + "/core/no-scenes");
         config_ = std::make_unique<GameConfig>();
         GameConfig::Instance = config_.get();
         config_->Init();
@@ -38,6 +43,7 @@ public:
     }
     void TearDown() override {
         wf::HttpClient::SetShared(previous_);
+        wf::Resources::SetRoot(previousRoot_);
         GameConfig::Instance = nullptr;
         wf::Application::ClearQuit();
     }
@@ -105,6 +111,7 @@ protected:
     NetSettings settings_;
     std::shared_ptr<wf::FakeHttpClient> fake_;
     std::shared_ptr<wf::HttpClient> previous_;
+    std::string previousRoot_;
     std::unique_ptr<GameConfig> config_;
     wf::LogCapture log_;
     wf::HeadlessRunner runner_{0.1};

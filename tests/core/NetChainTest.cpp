@@ -35,7 +35,7 @@ TEST_F(NetChain, StartUpCreatesANewPlayerFetchesTheAccountAndStartsTheSession) {
     EXPECT_EQ(id.rfind("Android_", 0), 0u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef", 8), std::string::npos);
     EXPECT_TRUE(log_.Has("New:" + id));
-    EXPECT_EQ(screen_->m_Desc, "Version:" + wf::Application::Version() + "\n" + id);
+    EXPECT_EQ(screen_->VersionLine(), "Version:" + wf::Application::Version() + "\n" + id);
     for (size_t i = 1; i < 3; ++i) {
         EXPECT_EQ(Param(i, "id"), id);
         EXPECT_EQ(Param(i, "v"), "0");

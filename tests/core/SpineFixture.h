@@ -1,17 +1,23 @@
 // SpineFixture: a headless engine on a manual clock with the controller on an
 // object, the catalogue hub filled once per test suite, and helpers to make a
-// player, finish the start-up and run whole ticks.
+// player, finish the start-up and run whole ticks. Requests go to a fake HTTP
+// client that answers none of them (like a server out of reach), and no scene
+// files are found, so the main scene's objects the tests build in code stay
+// when a state change asks for "Main".
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/loop/UserControl.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/http/FakeHttpClient.h"
 #include "tables/GameConfig.h"
 
 class SpineFixture : public ::testing::Test {
@@ -33,6 +39,10 @@ protected:
 
     void SetUp() override {
         GameConfig::Instance = hub_;
+        fake_ = std::make_shared<wf::FakeHttpClient>();
+        previousClient_ = wf::HttpClient::SetShared(fake_);
+        previousRoot_ = wf::Resources::Root();
+        wf::Resources::SetRoot(std::string(WF_TEST_DIR) + "/core/no-scenes");
         runner_ = std::make_unique<wf::HeadlessRunner>(1.0);
         // The tick table has frames longer than the engine's usual cap.
         wf::Time::SetMaximumDeltaTime(10);
@@ -40,7 +50,11 @@ protected:
         // Far from 0, so that a save's stamp is always visible.
         control_->m_Timestamp.Times = 1'000'000;
     }
-    void TearDown() override { runner_.reset(); }
+    void TearDown() override {
+        runner_.reset();
+        wf::HttpClient::SetShared(previousClient_);
+        wf::Resources::SetRoot(previousRoot_);
+    }
 
     // A new player, installed, made and repaired as the start-up does it.
     SavedData& NewPlayer() {
@@ -72,6 +86,9 @@ protected:
 
     static inline GameConfig* hub_ = nullptr;
     static inline bool printing_ = true;
+    std::shared_ptr<wf::FakeHttpClient> fake_;
+    std::shared_ptr<wf::HttpClient> previousClient_;
+    std::string previousRoot_;
     std::unique_ptr<wf::HeadlessRunner> runner_;
     UserControl* control_ = nullptr;
 };

@@ -228,12 +228,7 @@ TEST_F(UserControlCoinsTest, QualityCapAndRequest) {
     EXPECT_TRUE(log.Has("BuildingStatisticsDatas:1006"));
 }
 
-// The reply path needs the account client's GetCurrency.
-template <typename Control>
-constexpr bool kHasAccountClient = requires(Control& c, const std::string& s) { c.GetCurrency(true, s, true); };
-
 TEST_F(UserControlCoinsTest, EachQualityReplyRaisesTheBuildingItPaidFor) {
-    if constexpr (!kHasAccountClient<UserControl>) GTEST_SKIP() << "the account client is not merged yet";
     const std::string ok = R"({"ret":"OK","value":-10,"timestamp":100,"dayOfYear":5})";
     // A second request (1006) went out before the first reply came back.
     control_->m_BuyQualityID = 1006;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <functional>
 
-#include "core/loop/EconomyCalls.h"
 #include "engine/Log.h"
 #include "tables/RulesFixture.h"
 
@@ -298,7 +297,7 @@ TEST_F(GameConfigRulesTest, RewardsPayOrRefuse) {
     EXPECT_EQ(Data().Coins.at(CoinType::GoldenCoin), 0);
 
     // Gold: five troublemakers' worth, paid at once.
-    const double boss = EconomyCalls::GetBossCoins(Hub().m_MonstersConfig, 0, false);
+    const double boss = Hub().m_MonstersConfig.GetBossCoins(0, false);
     const bool granted = Hub().ReceiveOther(RewardType::G, 5, done);
     EXPECT_EQ(granted, boss > 0);
     EXPECT_EQ(Data().Coins.at(CoinType::GoldenCoin), granted ? boss * 5 : 0);

@@ -59,6 +59,31 @@ TEST_F(MonstersOnPlayer, WithoutTheMiniGameManagerTheBoostsAreOff) {
     EXPECT_TRUE(log.Has("m_SmallGameManager"));
 }
 
+// Each boost runs while the server second is below its end stamp.
+TEST_F(MonstersOnPlayer, RunningBoostsMultiplyTroublemakerGold) {
+    control_->m_Timestamp.Set(1'000'000, 100);
+    const int now = control_->GetTime();
+    const GameCandyBar& candyBar = control_->m_SmallGameManager->CandyBar;
+    Challenge().L = 11;  // 38 with every boost off
+    EXPECT_EQ(candyBar.IsOpen(), ActivityStatus::NotSatisfied);
+
+    Player().CandyBarStartTimer = now + 3600;
+    EXPECT_EQ(candyBar.IsOpen(), ActivityStatus::Open);
+    EXPECT_EQ(Monsters().GetBossCoins(0, false), 116);  // x3
+    Player().ShiningVeilTimer = now + 1;
+    EXPECT_EQ(Monsters().GetBossCoins(0, false), 174);  // x1.5
+    Player().DoubleSpeedTimer = now + 1800;
+    EXPECT_EQ(Monsters().GetBossCoins(0, false), 348);  // x2
+
+    // A stamp equal to now has ended; the candy bar is then used up.
+    Player().CandyBarStartTimer = now;
+    Player().ShiningVeilTimer = now;
+    EXPECT_EQ(candyBar.IsOpen(), ActivityStatus::Satisfy);
+    EXPECT_EQ(Monsters().GetBossCoins(0, false), 77);  // floor(116 x 2 / 3)
+    Player().DoubleSpeedTimer = now - 5;
+    EXPECT_EQ(Monsters().GetBossCoins(0, false), 38);
+}
+
 TEST_F(MonstersOnPlayer, VictoriesAndDefeatsStepTheLevel) {
     struct Case {
         int level;
