@@ -219,8 +219,8 @@ public:
     // (the url with its signature hidden). `fun` may be empty.
     wf::Routine GetRequest(std::string url, CallbackFun5 fun, int value);
     // Posts `data` as the form field "myField". On success: Offline quits,
-    // Logout clears the settings store and quits; a failure is logged and the
-    // game goes on.
+    // Logout deletes the player's settings (AppInfo::DeletePlayerSettings) and
+    // quits; a failure is logged and the game goes on.
     wf::Routine Upload(std::string url, std::string data, ExitGameType exitGameType);
     // Starts GetRequest on the controller, answering `fun` or one of its handlers.
     void SendGet(const std::string& url, CallbackFun5 fun, int value);
@@ -262,8 +262,8 @@ public:
     void GetSubmitCheck(const std::string& gift_code);
     void CallGetSubmitCheckUrl(bool ret, const std::string& str, int value);
 
-    // Deletes the player's server data. Only a confirmed deletion clears the
-    // settings store and quits; a failure leaves everything and shows an error.
+    // Deletes the player's server data. Only a confirmed deletion deletes the
+    // player's settings and quits; a failure leaves everything and shows an error.
     void DelGameData();
     void CallDelGameData(bool ret, const std::string& str, int value);
 

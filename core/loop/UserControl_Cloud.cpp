@@ -17,7 +17,6 @@
 #include "core/tools/ToolsManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/Settings.h"
 #include "panels/BaseBarView.h"
 #include "panels/TipsView.h"
 #include "panels/UIControl.h"
@@ -224,7 +223,7 @@ void UserControl::CallDelGameData(bool ret, const std::string& str, int /*value*
     wf::Log::Error("Application.runInBackground1:" + flag());
     wf::Application::SetRunInBackground(false);
     wf::Log::Error("Application.runInBackground2:" + flag() + "," + (m_SData ? NameOf(m_SData->IsGameState) : ""));
-    wf::Settings::Shared().DeleteAll();
+    AppInfo::DeletePlayerSettings();
     wf::Application::Quit();
 }
 

@@ -106,9 +106,8 @@ wf::Routine UserControl::Upload(std::string url, std::string data, ExitGameType 
             wf::Application::Quit();
             break;
         case ExitGameType::Logout: {
-            wf::Settings& settings = wf::Settings::Shared();
-            settings.SetString("LoginState", "");
-            settings.DeleteAll();
+            wf::Settings::Shared().SetString("LoginState", "");
+            AppInfo::DeletePlayerSettings();
             wf::Application::Quit();
             break;
         }

@@ -1,6 +1,8 @@
 #include "core/net/AppInfo.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Settings.h"
 
@@ -13,6 +15,12 @@ constexpr const char* kSignedQuery = "&id={0}&v={1}&t={2}&s={3}&b={4}&e={5}";
 std::string UserData(std::string_view op) {
     return Endpoint("/api/UserData.php?o=" + std::string(op) + kSignedQuery);
 }
+
+// The keys of the installation's configuration, which outlive the player.
+constexpr std::array<std::string_view, 9> kConfigurationKeys{
+    AppInfo::kSchemeKey,        AppInfo::kHostKey,           AppInfo::kPortKey,
+    AppInfo::kSignPieceKeys[0], AppInfo::kSignPieceKeys[1],  AppInfo::kSignPieceKeys[2],
+    AppInfo::kCommunityUrlKey,  AppInfo::kCommunityNumberKey, AppInfo::kRequestTimeoutKey};
 
 }  // namespace
 
@@ -44,3 +52,12 @@ std::string AppInfo::CLEAR_USER_URL() { return UserData("clearuser"); }
 std::string AppInfo::SUBMIT_CHECK_URL() { return UserData("submit_check"); }
 std::string AppInfo::SET_PLAYER_DATA_URL() { return Endpoint(std::string("/api/SetPlayerData.php?o=json") + kSignedQuery); }
 std::string AppInfo::GET_PLAYER_DATA_URL() { return Endpoint(std::string("/api/GetPlayerData.php?o=json") + kSignedQuery); }
+
+void AppInfo::DeletePlayerSettings() {
+    wf::Settings& settings = wf::Settings::Shared();
+    std::vector<std::string> player;
+    for (const auto& [key, value] : settings.Values())
+        if (std::find(kConfigurationKeys.begin(), kConfigurationKeys.end(), key) == kConfigurationKeys.end())
+            player.push_back(key);
+    for (const std::string& key : player) settings.DeleteKey(key);
+}

@@ -47,4 +47,11 @@ public:
     static std::string SET_PLAYER_DATA_URL();
     static std::string GET_PLAYER_DATA_URL();
     static constexpr const char* APP_NAME = "Wrenfell";
+
+    // Forgets the player on this device (sign-out, deleted server data): every
+    // key of the settings store goes, the sign-in mark and the device id with
+    // them, except the configuration read above (server address, signature
+    // pieces, community link and number, time-out). The next start is then a
+    // new device that still reaches its server.
+    static void DeletePlayerSettings();
 };

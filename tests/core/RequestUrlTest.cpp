@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "NetSettings.h"
 #include "core/net/AppInfo.h"
@@ -95,6 +96,32 @@ TEST(AppInfo, TemplatesComeFromTheSettingsWithHttpAndPort83ByDefault) {
 
     settings.Store().SetString("RequestTimeout", "-1");
     EXPECT_EQ(AppInfo::RequestTimeout(), 30.0);
+}
+
+TEST(AppInfo, DeletingThePlayersSettingsKeepsOnlyTheConfiguration) {
+    NetSettings settings;
+    wf::Settings& store = settings.Store();
+    store.SetString("LoginState", "LoginOK");
+    settings.Server("game.example", 8083);
+    store.SetString("TQGUID", "Android_0123456789abcdef0123456789abcdef");
+    store.SetString("CommunityUrl", "https://community.example/join");
+    store.SetString("CommunityNumber", "12345");
+    store.SetString("RequestTimeout", "5");
+    store.SetString("ts.data", "{}");
+    AppInfo::DeletePlayerSettings();
+    std::vector<std::string> kept;
+    for (const auto& [key, value] : store.Values()) kept.push_back(key);
+    EXPECT_EQ(kept, (std::vector<std::string>{"ServerScheme", "ServerHost", "ServerPort", "SignPiece1", "SignPiece2",
+                                              "SignPiece3", "CommunityUrl", "CommunityNumber", "RequestTimeout"}));
+    EXPECT_EQ(AppInfo::BaseAddress(), "http://game.example:8083");
+    EXPECT_EQ(AppInfo::SignPieces(), kPieces);
+    EXPECT_EQ(AppInfo::QQ_URL_1(), "https://community.example/join");
+    EXPECT_EQ(AppInfo::RequestTimeout(), 5.0);
+
+    // What is kept is read back from the file too.
+    wf::Settings reread(store.Path());
+    EXPECT_EQ(reread.Count(), kept.size());
+    EXPECT_FALSE(reread.HasKey("TQGUID"));
 }
 
 }  // namespace

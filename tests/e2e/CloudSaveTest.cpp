@@ -131,11 +131,21 @@ TEST_F(CloudSave, NewPlayerSavesAndTheNextStartDownloadsTheSameText) {
         ASSERT_TRUE(game.StepUntil([&] { return downloaded != "<none>"; }));
         EXPECT_EQ(downloaded, uploaded);
 
-        // Deleting the server data: confirmed, so the settings go and the game quits.
+        // Deleting the server data: confirmed, so the player's settings go and the game quits.
         control.DelGameData();
         ASSERT_TRUE(game.StepUntil([] { return wf::Application::QuitRequested(); }));
         EXPECT_EQ(server_.Stored(id), "");
-        EXPECT_EQ(settings_.Store().Count(), 0u);
+        EXPECT_FALSE(settings_.Store().HasKey("TQGUID"));
+    }
+    wf::Application::ClearQuit();
+    {
+        // The next start is a new device and a new player on the same server.
+        GameStart game;
+        UserControl& control = game.Control();
+        ASSERT_TRUE(game.StepUntil([&] { return control.IsSessionReady() || game.Screen().IsLetterShown(); }));
+        ASSERT_TRUE(control.IsSessionReady()) << "letter " << game.Screen().ErrorCode();
+        EXPECT_NE(control.GetGUID(), id);
+        EXPECT_EQ(control.m_SData->MagicArrayNum, 0);
     }
 }
 
