@@ -87,12 +87,12 @@ bool HasProgress(UnlockType type) {
     }
 }
 
-// Normal attack of the hero 2000, as the attacker row shows it.
+// Normal attack of the hero 2000, as the attacker row and the statistics show
+// it (no equipment record counts as no equipment).
 double HeroAttack(const GameConfig& hub, UserControl& control) {
     const MonsterData* hero = control.GetMonsterDataByID(2000);
-    const CharacterData* equipment = control.GetCharacterDatasByID(2000);
-    if (hero == nullptr || equipment == nullptr) return 0;
-    return hub.m_MonstersConfig.GetAttSum(*hero, *equipment, SkillAttType::NormalAttack, false, false);
+    if (hero == nullptr) return 0;
+    return hub.m_MonstersConfig.GetAttSum(*hero, SkillAttType::NormalAttack, false);
 }
 
 int BoughtEasterRecipes(UserControl& control) {

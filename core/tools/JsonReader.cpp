@@ -16,6 +16,16 @@ void AppendControl(std::string& out, unsigned char c) {
     out += kHex[c & 15];
 }
 
+// The code unit of the four hexadecimal digits at `at`, or -1.
+int HexUnit(std::string_view text, size_t at) {
+    if (at + 4 > text.size()) return -1;
+    unsigned unit = 0;  // unsigned: no sign is taken
+    const auto [ptr, ec] = std::from_chars(text.data() + at, text.data() + at + 4, unit, 16);
+    return ec == std::errc() && ptr == text.data() + at + 4 ? static_cast<int>(unit) : -1;
+}
+
+bool IsLowSurrogate(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 }  // namespace
 
 void JsonReader::Normalise(std::string_view text, std::string& out) {
@@ -44,6 +54,22 @@ void JsonReader::Normalise(std::string_view text, std::string& out) {
                 out.append(text, run, i - run);
                 AppendControl(out, next == 'a' ? 7 : 0);
                 run = i + 2;
+            } else if (next == 'u') {
+                // A surrogate without its partner is a valid JSON escape that the
+                // parser refuses; it reads as U+FFFD. A whole pair is skipped over.
+                const int unit = HexUnit(text, i + 2);
+                if (unit >= 0xD800 && unit <= 0xDBFF && text.substr(i + 6, 2) == "\\u" &&
+                    IsLowSurrogate(HexUnit(text, i + 8))) {
+                    i += 11;
+                    continue;
+                }
+                if (unit >= 0xD800 && unit <= 0xDFFF) {
+                    out.append(text, run, i - run);
+                    out += "\\ufffd";
+                    run = i + 6;
+                    i += 5;
+                    continue;
+                }
             }
             ++i;  // an escaped quote does not end the string
         } else if (c < 0x20) {

@@ -1,6 +1,7 @@
 // JsonReader: parses the game's JSON texts with RapidJSON. Besides standard
 // JSON it takes what the game's own writer emits: the escapes \a and \0, raw
-// control characters inside strings, and the words NaN, Infinity, -Infinity.
+// control characters inside strings, the words NaN, Infinity, -Infinity, and
+// \u escapes of a surrogate without its partner (read as U+FFFD).
 #pragma once
 
 #include <string>

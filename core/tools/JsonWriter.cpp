@@ -31,7 +31,12 @@ void JsonWriter::Open(char bracket) {
 void JsonWriter::Close(char bracket) {
     const int count = counts_.back();
     counts_.pop_back();
-    if (count > 0 && form_ == Form::Indented) NewLine(counts_.size());
+    // Only an empty array stays on one line; an empty object keeps its blank
+    // member line: "{", a line feed, a line feed, the indent and "}".
+    if (form_ == Form::Indented && (count > 0 || bracket == '}')) {
+        if (count == 0) out_ += '\n';
+        NewLine(counts_.size());
+    }
     out_ += bracket;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/EventBus.h"
 #include "engine/Log.h"
@@ -31,6 +32,49 @@ TEST_F(EffectTableTest, BeforeTheAccountReplyReadsAreLowestAndWritesOnlyLog) {
     EXPECT_TRUE(log.Has("EffectType:TotalProducePro,id:3001,data:1.5"));
     EXPECT_EQ(events, 0);
     EXPECT_TRUE(control_->m_EffectDataValue.empty());
+}
+
+// Every writer on a type without an entry: one information line, no change, no event.
+TEST_F(EffectTableTest, WritersOnAMissingTypeWriteOneInformationLine) {
+    using Writer = void (*)(UserControl&, EffectType, int, double);
+    const Writer set = [](UserControl& c, EffectType t, int id, double d) { c.SetEffectDataValue(t, id, d); };
+    const Writer add = [](UserControl& c, EffectType t, int id, double d) { c.AddEffectDataValue(t, id, d); };
+    const Writer mult = [](UserControl& c, EffectType t, int id, double d) { c.MultEffectDataValue(t, id, d); };
+    struct Case {
+        const char* name;
+        Writer write;
+        EffectType type;
+        int id;
+        double data;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"set", set, EffectType::MinerInitLevel, 7123, 5,
+         "EffectType:MinerInitLevel,id:7123,data:5"},
+        {"add", add, EffectType::MonsterProduce, 7129, 0.05,
+         "EffectType:MonsterProduce,id:7129,data:0.05"},
+        {"mult", mult, EffectType::OfflineRevenuePro, 7031, 1.14286,
+         "EffectType:OfflineRevenuePro,id:7031,data:1.14286"},
+        {"mult, a large factor", mult, EffectType::OmnipotentMiner, 3004, 1e15,
+         "EffectType:OmnipotentMiner,id:3004,data:1E+15"},
+    };
+    int events = 0;
+    auto sub = wf::EventBus::Shared().Subscribe("BuffTotalPriceChange", [&](std::string_view) { ++events; });
+    for (const Case& c : cases) {
+        wf::LogCapture log;
+        c.write(*control_, c.type, c.id, c.data);
+        ASSERT_EQ(log.Lines().size(), 1u) << c.name;
+        EXPECT_EQ(log.Lines()[0].level, wf::LogLevel::Info) << c.name;
+        EXPECT_EQ(log.Lines()[0].text, c.line) << c.name;
+    }
+    EXPECT_EQ(events, 0);
+    EXPECT_TRUE(control_->m_EffectDataValue.empty());
+
+    wf::LogCapture log;
+    control_->DebugEffectDataValue(EffectType::End);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, wf::LogLevel::Error);
+    EXPECT_EQ(log.Lines()[0].text, "EffectType:End");
 }
 
 TEST_F(EffectTableTest, AccessorsAndTheirEvent) {
@@ -108,6 +152,41 @@ TEST_F(EffectTableTest, CalcStartsTheMinerAtItsNodeLevelOnlyFromZero) {
     data.BuildingDatas.Erase(1001);
     control_->Calc();
     EXPECT_FALSE(data.BuildingDatas.Contains(1001));
+}
+
+// Nodes come before recipes: the label rule of a bought recipe needs the label
+// thresholds (effects 32 and 33) that bought nodes set, and label multipliers
+// left from before the rebuild are discarded.
+TEST_F(EffectTableTest, CalcAppliesTheNodesBeforeTheRecipes) {
+    SavedData& data = NewPlayer();
+    control_->InitEffectDataValue();
+    // Recipe 3016: building 1002 x2, and its stratum-2, group-2 label x1.25.
+    data.BuffDatas.at(3016).S = InfoState::B;
+    BuildingInfo& building = *hub_->m_BuildingsConfig.GetBuildingInfosByID(1002);
+    struct Case {
+        const char* name;
+        std::vector<int> nodes;  // bought rebirth nodes
+        double label;            // HierarchyLabelPro of building 1002 after Calc
+    };
+    const Case cases[] = {
+        {"no label node", {}, 1},
+        {"stratum 2 only", {7042}, 1},
+        {"group 2 only", {7056}, 1},
+        {"stratum 2 and group 2", {7042, 7056}, 1.25},
+    };
+    for (const Case& c : cases) {
+        for (auto& [id, node] : data.InheritDatas) node.S = InfoState::N;
+        for (int id : c.nodes) data.InheritDatas.at(id).S = InfoState::B;
+        building.HierarchyLabelPro = 3;
+        building.LevelPro = 3;
+        for (int run = 0; run < 2; ++run) {
+            control_->Calc();
+            EXPECT_EQ(building.HierarchyLabelPro, c.label) << c.name << ", run " << run;
+            EXPECT_EQ(building.LevelPro, 2) << c.name << ", run " << run;
+        }
+    }
+    EXPECT_EQ(Value(*control_, 32), 2);
+    EXPECT_EQ(Value(*control_, 33), 2);
 }
 
 TEST_F(EffectTableTest, RecordQueries) {

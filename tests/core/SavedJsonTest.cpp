@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
@@ -76,6 +77,23 @@ constexpr std::string_view kNewishText =
     R"("IsGameState":"Empty","BuildingsProduceSum":0.0,"BuildingsProduceSum2":0.0,)"
     R"("BuffNum":[{"Key":70781,"Value":-1}]})";
 
+// A record with a list member, the only member kind that prints as an array
+// without "Key"/"Value" entries.
+struct ListHolder {
+    std::vector<int> Items;
+    wf::OrderedMap<int, int> Inner;
+};
+
+}  // namespace
+
+template <>
+struct JsonMembers<ListHolder> {
+    static constexpr auto members =
+        std::make_tuple(JsonMember("Items", &ListHolder::Items), JsonMember("Inner", &ListHolder::Inner));
+};
+
+namespace {
+
 std::string WithoutSpacesAndLineFeeds(std::string text) {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
     return text;
@@ -97,17 +115,26 @@ TEST(SavedJson, NewishPlayerIsWrittenExactly) {
     EXPECT_EQ(back->ChestDatas.KeyAt(1), 3);
 }
 
-TEST(SavedJson, IndentedFormUsesFourSpacesAndKeepsEmptyMapsOnOneLine) {
+TEST(SavedJson, IndentedFormUsesFourSpacesAndKeepsOnlyEmptyArraysOnOneLine) {
     SavedData s;
     s.ChestDatas.Insert(2, {4, 1.5, ChestType::Candy});
+    s.AchievementDatas[UnlockType::BuyEggs];
     const std::string text = ToolsJson::JsonEncode(s);
     EXPECT_NE(text.find("    \"ChallengeDatas\": {\n        \"L\": 1,\n"), std::string::npos);
     EXPECT_NE(text.find("    \"ChestDatas\": [\n        {\n            \"Key\": 2,\n            \"Value\": {\n"
                         "                \"F\": 4,\n                \"V\": 1.5,\n                \"CT\": \"Candy\"\n"
                         "            }\n        }\n    ],\n"),
               std::string::npos);
-    EXPECT_NE(text.find("    \"Chests\": {},\n"), std::string::npos);
+    // An empty object opens, leaves its member line blank and closes at its own indent.
+    EXPECT_NE(text.find("    \"Chests\": {\n\n    },\n"), std::string::npos);
+    EXPECT_NE(text.find("    \"AchievementDatas\": {\n        \"BuyEggs\": {\n\n        }\n    },\n"),
+              std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 2), "\n}");
+
+    EXPECT_EQ(ToolsJson::JsonEncode(ListHolder{}), "{\n    \"Items\": [],\n    \"Inner\": {\n\n    }\n}");
+    EXPECT_EQ(ToolsJson::JsonEncode(ListHolder{{1, 2}, {}}), "{\n    \"Items\": [\n        1,\n        2\n    ],\n"
+                                                            "    \"Inner\": {\n\n    }\n}");
+    EXPECT_EQ(ToolsJson::SaveJsonFile2(ListHolder{}), R"({"Items":[],"Inner":{}})");
 }
 
 TEST(SavedJson, DoublesKeepFifteenDigitsAndAlwaysLookLikeDoubles) {
@@ -119,7 +146,14 @@ TEST(SavedJson, DoublesKeepFifteenDigitsAndAlwaysLookLikeDoubles) {
         {100, "100.0"},
         {1e15, "1E+15"},
         {1e-5, "1E-05"},
+        {-1e-5, "-1E-05"},
+        {1.234e-5, "1.234E-05"},
+        {0.000123, "0.000123"},
         {0.0001, "0.0001"},
+        {1e14, "100000000000000.0"},
+        {99999999999999.99, "100000000000000.0"},
+        {1.5e15, "1.5E+15"},
+        {1e-100, "1E-100"},
         {0.1 + 0.2, "0.3"},
         {1.0 / 3.0, "0.333333333333333"},
         {123456789012345.0, "123456789012345.0"},
@@ -212,6 +246,34 @@ TEST(SavedJson, ReadingTakesEveryFormTheWritersEverProduced) {
         c.check(*s);
         EXPECT_TRUE(log.Lines().empty()) << c.text;
     }
+}
+
+// A UTF-16 unit escape whose surrogate partner is missing is still JSON; such
+// a unit reads as U+FFFD and the rest of the text reads on.
+TEST(SavedJson, LoneSurrogateEscapesReadAsReplacementCharacters) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(a\ud83db)", "a\uFFFDb"},
+        {R"(\ude00)", "\uFFFD"},
+        {R"(\ude00\ud83d)", "\uFFFD\uFFFD"},
+        {R"(\ud83d\u0041)", "\uFFFDA"},
+        {R"(\ud83d\ud83d\ude00)", "\uFFFD😀"},
+        {R"(\ud83D\uDE00z)", "😀z"},
+        {R"(\uD83D)", "\uFFFD"},
+        {R"(\\ud83d)", R"(\ud83d)"},
+        {R"(\u00e9\u4e2d)", "é中"},
+    };
+    for (const auto& [escaped, name] : cases) {
+        const std::string text = R"({"UserName":")" + std::string(escaped) + R"(","MagicArrayNum":3})";
+        wf::LogCapture log;
+        auto s = ToolsJson::LoadJsonFile3<SavedData>(text);
+        ASSERT_TRUE(s) << text;
+        EXPECT_EQ(s->UserName, name) << text;
+        EXPECT_EQ(s->MagicArrayNum, 3) << text;
+        EXPECT_TRUE(log.Lines().empty()) << text;
+    }
+    auto back = ToolsJson::LoadJsonFile3<SavedData>(R"({"UserName":"x\udc00"})");
+    ASSERT_TRUE(back);
+    EXPECT_NE(ToolsJson::SaveJsonFile2(*back).find(R"("UserName":"x\ufffd")"), std::string::npos);
 }
 
 TEST(SavedJson, AnyFaultFailsTheWholeReadWithItsLogLine) {

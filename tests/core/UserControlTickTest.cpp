@@ -3,6 +3,7 @@
 // session window before the account reply.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,29 @@ TEST_F(TickTest, TheClockIsReadAgainEvery120TicksBeforeAnySave) {
     EXPECT_EQ(control_->m_UpdataTimer, 360.0f);
     // Nothing but the counter runs without a save.
     EXPECT_FALSE(log.Contains("SavePlyaerData"));
+}
+
+// The clock deadline moves in every state, with or without a save; only
+// StartGame also saves.
+TEST_F(TickTest, TheClockIsReadAgainInEveryState) {
+    const std::optional<GameState> states[] = {std::nullopt, GameState::Empty, GameState::StartGame,
+                                               GameState::StopGame, GameState::DelReStartGame};
+    for (const auto& state : states) {
+        TearDown();
+        SetUp();
+        if (state) ReadyPlayer(*state);
+        const std::string name = state ? NameOf(*state) : "no save";
+        wf::LogCapture log;
+        std::vector<int> reads;
+        for (int tick = 1; tick <= 360; ++tick) {
+            const size_t before = log.Count("GetTimestamp");
+            Ticks(1);
+            if (log.Count("GetTimestamp") != before) reads.push_back(control_->m_CurrentTimer);
+        }
+        EXPECT_EQ(reads, (std::vector<int>{120, 240, 360})) << name;
+        EXPECT_EQ(control_->m_UpdataTimer, 480.0f) << name;
+        EXPECT_EQ(log.Count("SavePlyaerData:自动保存"), state == GameState::StartGame ? 3u : 0u) << name;
+    }
 }
 
 TEST_F(TickTest, AutosaveDeadlinesStayPutOutsideStartGame) {

@@ -27,6 +27,8 @@ TEST_F(GameConfigRulesTest, UnlockKindsAtAndBelowThreshold) {
         {U::BuildingTotalGetCoin, 0, 5E+12, gold(CoinType::GoldenCoinSum, 5E+12)},
         {U::ParadiseCoinNum, 0, 17, gold(CoinType::MagicCoinRound, 17)},
         {U::SecondProduceCoin, 0, 250, [](SavedData& d) { d.MonsterDatas.at(2000).AttSum = 250; }},
+        // Without an equipment record the hero still attacks, as the statistics show it.
+        {U::SecondProduceCoin, 0, 250, [](SavedData& d) { d.MonsterDatas.at(2000).AttSum = 250; d.CharacterDatas.Erase(2000); }},
         {U::ChristmaLevel, 0, 2, [](SavedData& d) { d.BuffDatas.at(6402).S = d.BuffDatas.at(6403).S = InfoState::B; }},
         {U::BuyEggs, 0, 2, [](SavedData& d) { d.BuffDatas.at(6501).S = d.BuffDatas.at(6518).S = InfoState::B; }},
         {U::KillMonstersGetCoin, 0, 40, [](SavedData& d) { d.ChallengeDatas.KN = 40; }},
@@ -39,9 +41,12 @@ TEST_F(GameConfigRulesTest, UnlockKindsAtAndBelowThreshold) {
         {U::BuildingLevelUp, 1005, 25, [](SavedData& d) { d.BuildingDatas.at(1005).L = 25; }},
         {U::QualityLevel, 1002, 10, [](SavedData& d) { d.BuildingStatisticsDatas.at(1002).Q = 10; }},
         {U::ChestOpenNum1, 1, 4, [](SavedData& d) { d.Chests.at(1).C = 4; }},
+        {U::ChestOpenNum2, 2, 2, [](SavedData& d) { d.Chests.at(2).C = 2; }},
         {U::ChestOpenNum3, 3, 6, [](SavedData& d) { d.Chests.at(3).C = 6; }},
+        {U::ChestOpenNum4, 4, 9, [](SavedData& d) { d.Chests.at(4).C = 9; }},
         {U::ChestOpenNum5, 5, 1, [](SavedData& d) { d.Chests.at(5).C = 1; }},
         {U::BuildingLevelUp1001, 1001, 50, [](SavedData& d) { d.BuildingDatas.at(1001).L = 50; }},
+        {U::BuildingLevelUp1010, 1010, 15, [](SavedData& d) { d.BuildingDatas.at(1010).L = 15; }},
         {U::BuildingLevelUp1020, 1020, 8, [](SavedData& d) { d.BuildingDatas.at(1020).L = 8; }},
         {U::AchievementsNum, 0, 2, [](SavedData& d) {
              auto& group = d.AchievementDatas[U::CumulativeLogin];

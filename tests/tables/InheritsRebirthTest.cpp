@@ -83,11 +83,21 @@ TEST_F(InheritsRebirthTest, RebirthKeepsTheTreeAndResetsTheRound) {
     d.ChallengeBossDatas.at(3).Num = 9;
     d.Chests.at(2).C = 4;
     d.SettingsMusicVolume = 40;
+    d.CharacterDatas.at(2001).L0 = 6;
+    d.CharacterDatas.at(2001).C1 = 12;
+    d.ChestDatas.at(0).V = 77;
+    d.SetBuffNum(6601, 2);
+    d.GoldSwitchTimer = 555;
+    d.AccumulatedGameTimer = 4000;
+    d.BuildingsProduceSum = 123;
+    d.BuildingsProduceSum2 = 456;
     d.CandyBarStartTimer = 999;
     d.MagicArrayNumUpTimer = 300;
     d.MagicArrayNum = 2;
     d.GameSeason = 9003;
     const auto nodes = d.InheritDatas;
+    const auto equipment = d.CharacterDatas;
+    const auto chestSlots = d.ChestDatas;
 
     wf::LogCapture log;
     EXPECT_FALSE(Hub().m_InheritsConfig.StartInherit());
@@ -103,6 +113,11 @@ TEST_F(InheritsRebirthTest, RebirthKeepsTheTreeAndResetsTheRound) {
     EXPECT_EQ(d.ChallengeBossDatas.at(3).Num, 9);
     EXPECT_EQ(d.Chests.at(2).C, 4);
     EXPECT_EQ(d.SettingsMusicVolume, 40);
+    EXPECT_EQ(d.CharacterDatas, equipment);
+    EXPECT_EQ(d.ChestDatas, chestSlots);
+    EXPECT_EQ(d.BuffNum, (wf::OrderedMap<int, int>{{6601, 2}}));
+    EXPECT_EQ(d.GoldSwitchTimer, 555);
+    EXPECT_EQ(d.AccumulatedGameTimer, 4000);
     EXPECT_EQ(d.ChallengeDatas.HL, 40);
     EXPECT_EQ(d.BuffDatas.at(6417).S, InfoState::B);
     EXPECT_EQ(d.AchievementDatas.at(UnlockType::CumulativeLogin).at(18011).S, InfoState::B);
@@ -117,6 +132,9 @@ TEST_F(InheritsRebirthTest, RebirthKeepsTheTreeAndResetsTheRound) {
     EXPECT_EQ(d.AchievementDatas.at(UnlockType::CumulativeLogin).at(18010).S, InfoState::N);
     EXPECT_EQ(d.MonsterDatas.at(2001).S, InfoState::N);
     EXPECT_EQ(d.MonsterDatas.at(2001).Idx, 0);
+    EXPECT_EQ(d.MonsterDatas.at(2000).S, InfoState::U);
+    EXPECT_EQ(d.BuildingsProduceSum, 0);
+    EXPECT_EQ(d.BuildingsProduceSum2, 0);
     EXPECT_EQ(d.ChallengeDatas.L, 1);
     EXPECT_EQ(d.ChallengeDatas.KN, 0);
     EXPECT_EQ(d.CandyBarStartTimer, 0);

@@ -91,6 +91,7 @@ TEST_F(RewardsThroughServer, GoldRewardPaysThatManyTroublemakersAtOnce) {
     EXPECT_TRUE(config_.ReceiveOther(RewardType::G, 5, Heard()));
     EXPECT_EQ(heard_, std::vector<std::string>{"paid 5"});
     EXPECT_EQ(Coin(CoinType::GoldenCoin), boss * 5);
+    EXPECT_TRUE(log_.Has("ShowInformation:InformationTitle,恭喜您，获得金币：190,2.000000"));
     EXPECT_TRUE(fake_->Requests().empty());
 }
 
