@@ -164,6 +164,45 @@ TEST_F(BuildingsProduceTest, OmnipotentMinerIsCountedIn64Bits) {
     EXPECT_EQ(Produce(1001, 100000).produceCoin, 100000 + 2 * (2e10 * 0.1));
 }
 
+TEST_F(BuildingsProduceTest, TheProductIsTakenLeftToRightInItsFixedOrder) {
+    // Every factor of building 1001 away from 1, with values for which most
+    // other orders or groupings round differently.
+    q_.effects.Insert(EffectType::TotalProducePro, 1.77);
+    q_.effects.Insert(EffectType::BuildingTotalProducePro, 3.1);
+    q_.effects.Insert(EffectType::OmnipotentMiner, 1.15);
+    q_.achievements = 26;
+    q_.buffs = {4501, 4502, 3004};
+    q_.inherits = {7016, 7118, 7018, 7019, 7261};
+    q_.level1001 = 9;
+    q_.levelSum = 22;
+    q_.minLevel = 3;
+    q_.candles = 3;
+    Row(1001).SetLevelPro(1.45);
+    Row(1001).SetHierarchyLabelPro(2.9);
+    const ProduceRunFactors run =
+        Start({.magicCoinHistory = 41, .doubleAttPro = 2, .goldSwitchPro = 1.3, .cumulativeConsumption = 1});
+    const BuildingProduce p = CalcBuildingProduce(run, Row(1001), 9, BuildingStatisticsData{7}, q_);
+
+    const double step = 1.090000033378601;
+    double props = 1;
+    props = props * ((0.04 * 26) * 0.1 + 1);
+    props = props * ((0.04 * 26) * 0.125 + 1);
+    props = ((0.04 * 26) * 0.1 + 1) * props;
+    const double produceCoin = 9.0 + 1.15 * ((9.0 * 13) * 0.1);
+    const double factors[] = {1.77, 3.1, props, 41 * 0.01 + 1, 1.05, step * step * step, 1, 1.45,
+                              (26 / 25 + 1) * 0.05 + 1, 1.1 * (7.0 / 100 + 1), 2.9, 2, 1.3, 1.2};
+    const double got[] = {run.totalProduce, run.buildingTotalProduce, run.propsPro, run.paradise, p.binggan,
+                          p.minerLadyProduce, p.minerProduce, p.levelPro, p.minerMilkProduce, p.qualityPro,
+                          p.hierarchyLabelPro, run.doubleAtt, run.goldSwitch, run.cumulativeConsumption};
+    EXPECT_EQ(p.produceCoin, produceCoin);
+    double expected = produceCoin;
+    for (size_t i = 0; i < std::size(factors); ++i) {
+        EXPECT_EQ(got[i], factors[i]) << "factor " << i;
+        expected = expected * factors[i];
+    }
+    EXPECT_EQ(p.CO, expected);
+}
+
 TEST_F(BuildingsProduceTest, NegativeProductGivesZero) {
     q_.effects.Insert(EffectType::TotalProducePro, -3);
     EXPECT_EQ(Produce(1002, 4).CO, 0);

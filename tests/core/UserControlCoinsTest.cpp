@@ -7,6 +7,7 @@
 #include "core/tools/ToolsManager.h"
 #include "engine/EventBus.h"
 #include "engine/Log.h"
+#include "engine/http/FakeHttpClient.h"
 
 namespace {
 
@@ -145,6 +146,58 @@ TEST_F(UserControlCoinsTest, BuildingLevels) {
     EXPECT_EQ(Building(1002).L, 100);
 }
 
+TEST_F(UserControlCoinsTest, BuildingPricesAndCountsReadThePlayersState) {
+    BuildingsConfig& buildings = config_.m_BuildingsConfig;
+    Building(1001).L = 1;
+    Coin(CoinType::GoldenCoin) = 1000;
+    EXPECT_EQ(buildings.GetTargetLevel(1001), buildings.GetTargetLevel(1001, 1, 1000));
+    EXPECT_EQ(buildings.GetTargetLevel(1002), buildings.GetTargetLevel(1002, 0, 1000));
+
+    // The price is the base price times BuyPro, TotalPricePro (16) and
+    // BuildingTotalPricePro (17), floored once at the end.
+    const struct {
+        double e16, e17, buyPro;
+        int level, count;
+        double price;
+    } cases[] = {
+        {1, 1, 1, 0, 1, 15}, {2, 1, 1, 0, 1, 30}, {1, 3, 1, 0, 1, 45},
+        {2, 3, 0.5, 0, 1, 45}, {0.5, 0.5, 1, 1, 1, 4}, {1, 1, 1, 0, 10, 302},
+    };
+    for (const auto& c : cases) {
+        control_->Calc();
+        control_->SetEffectDataValue(EffectType::TotalPricePro, 0, c.e16);
+        control_->SetEffectDataValue(EffectType::BuildingTotalPricePro, 0, c.e17);
+        buildings.GetBuildingInfosByID(1001)->BuyPro = c.buyPro;
+        EXPECT_EQ(buildings.GetBuildingsBuyCoin(1001, c.level, c.count), c.price)
+            << c.e16 << " " << c.e17 << " " << c.buyPro << " " << c.level << "+" << c.count;
+        EXPECT_EQ(buildings.GetBuildingsBuyCoin(1001, c.level, c.count), buildings.GetBuildingsBuyCoin(1001, c.level, c.count, c.e16, c.e17));
+    }
+
+    // A purchase pays that price.
+    control_->Calc();
+    control_->SetEffectDataValue(EffectType::TotalPricePro, 0, 2);
+    Building(1001).L = 0;
+    Coin(CoinType::GoldenCoin) = 100;
+    ASSERT_TRUE(control_->BuyBuildingLevel(1001, 1));
+    EXPECT_EQ(Coin(CoinType::GoldenCoin), 70);
+}
+
+TEST_F(UserControlCoinsTest, RecipesThatGrantTheGoldOfBosses) {
+    const struct {
+        int id;
+        double bosses;
+    } cases[] = {{6226, 1000}, {70401, 200}, {70402, 300}, {70403, 400}, {70404, 600}, {70405, 1200}};
+    for (const auto& c : cases) {
+        Coin(CoinType::GoldenCoin) = 1e30;
+        const double price = config_.m_BuffsConfig.GetBuyCoin(c.id);
+        ASSERT_GT(price, 0) << c.id;
+        ASSERT_TRUE(control_->BuyBuff(c.id, false)) << c.id;
+        const double bossCoins = config_.m_MonstersConfig.GetBossCoins(0, false);
+        ASSERT_GT(bossCoins, 0);
+        EXPECT_EQ(Coin(CoinType::GoldenCoin), (1e30 - price) + bossCoins * c.bosses) << c.id;
+    }
+}
+
 TEST_F(UserControlCoinsTest, RecipesAndTheirGrants) {
     Player().BuffDatas[6225].S = InfoState::U;
     control_->SetEffectDataValue(EffectType::BuffTotalPricePro, 0, 0);
@@ -245,6 +298,35 @@ TEST_F(UserControlCoinsTest, EachQualityReplyRaisesTheBuildingItPaidFor) {
     Player().BuildingStatisticsDatas.Erase(1007);
     control_->CallbackBuyQuality(true, ok, -10, 1007);
     EXPECT_TRUE(log.Has("CallbackBuyQuality BuildingStatisticsDatas:1007"));
+}
+
+TEST_F(UserControlCoinsTest, AQualityPurchaseFromRequestToReply) {
+    auto& http = dynamic_cast<wf::FakeHttpClient&>(wf::HttpClient::Shared());
+    http.ClearRequests();
+    http.Reply("", wf::FakeReply::Ok(R"({"ret":"OK","value":-110,"timestamp":100,"dayOfYear":5})"));
+    control_->m_UData.MagicBottle = 500;
+    Player().BuildingStatisticsDatas[1005].Q = 10;
+    Own(7193);
+    wf::LogCapture log;
+    ASSERT_TRUE(control_->BuyQuality(1005));
+    // 10 bottles per level of the next quality: 10 x 11.
+    ASSERT_EQ(http.Requests().size(), 1u);
+    EXPECT_NE(http.Requests()[0].url.find("o=delcurrency"), std::string::npos);
+    EXPECT_NE(http.Requests()[0].url.find("&v=-110&"), std::string::npos) << http.Requests()[0].url;
+    // A request for another building before the reply does not take this one's level.
+    control_->m_BuyQualityID = 1006;
+    for (int i = 0; i < 5 && Player().BuildingStatisticsDatas[1005].Q == 10; ++i) runner_.Step();
+    EXPECT_EQ(Player().BuildingStatisticsDatas[1005].Q, 11);
+    EXPECT_EQ(Player().BuildingStatisticsDatas[1006].Q, 0);
+    EXPECT_TRUE(log.Has("ChangeMagicBottle:-110"));
+    EXPECT_TRUE(log.Has("CalcBuildingsProduce"));
+    EXPECT_TRUE(log.Contains("ShowInformation:Config83,恭喜您，邪恶魔法品质提升至11级,1."));
+
+    // At the cap: the toast and no request.
+    Player().BuildingStatisticsDatas[1005].Q = 20;
+    EXPECT_FALSE(control_->BuyQuality(1005));
+    EXPECT_TRUE(log.Contains("ShowInformation:Config84,已经是最高品质,2."));
+    EXPECT_EQ(http.Requests().size(), 1u);
 }
 
 TEST_F(UserControlCoinsTest, SeasonsAndUnlocks) {

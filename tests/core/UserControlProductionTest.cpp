@@ -61,6 +61,35 @@ TEST_F(UserControlProductionTest, StateFactorsOfARun) {
     EXPECT_EQ(Building(1002).CO, 4.0 * 30 * 1.0605 * (50.0 / 100 + 1));
 }
 
+TEST_F(UserControlProductionTest, FactorsFromBoughtRecipesAndNodes) {
+    const double step = 1.090000033378601;
+    const struct {
+        const char* what;
+        std::vector<int> recipes, nodes;
+        std::vector<std::pair<int, int>> levels;
+        int id;
+        double co;
+    } cases[] = {
+        // 4003 doubles 1002 and gives 1005 a miner divisor of 3: 1% per 3 levels of 1002.
+        {"4003 on 1005", {4003}, {}, {{1002, 30}, {1005, 1}}, 1005, 888.0 * ((30.0 / 3) / 100 + 1)},
+        {"4003 on 1002", {4003}, {}, {{1002, 30}, {1005, 1}}, 1002, 4.0 * 30 * 2},
+        {"7018 with three candles", {4501, 4502, 4503}, {7018}, {{1001, 1}}, 1001, step * step * step},
+        {"candle 6223 is not counted", {4501, 6223}, {7018}, {{1001, 1}}, 1001, step},
+        {"7018 is for 1001 only", {4501}, {7018}, {{1001, 1}, {1003, 1}}, 1003, 30},
+        {"two quality nodes", {}, {7261, 7262}, {{1004, 2}}, 1004, 170.0 * 2 * (1.1 * 1.1)},
+    };
+    for (const auto& c : cases) {
+        NewPlayer();
+        for (int id : c.recipes) Player().BuffDatas[id].S = InfoState::B;
+        for (int id : c.nodes) Own(id);
+        for (const auto& [id, level] : c.levels) Building(id).L = level;
+        control_->Calc();
+        control_->CalcBuildingsProduce();
+        Finish();
+        EXPECT_EQ(Building(c.id).CO, c.co) << c.what;
+    }
+}
+
 TEST_F(UserControlProductionTest, AMissingRowOrQualityRecordIsSkipped) {
     Levels({{1001, 1}, {1002, 1}});
     Player().BuildingDatas.Insert(4242, BuildingData{5, 3});

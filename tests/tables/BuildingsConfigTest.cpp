@@ -144,6 +144,15 @@ TEST_F(BuildingsConfigTest, PriceDiagnosticWithTheDebugSwitch) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, wf::LogLevel::Error);
     EXPECT_EQ(log.Lines()[0].text.rfind("GetBuildingsBuyCoin id:1002,buildingPrice:0.5,totalPrice:2,buildingTotalPric:4,sum:", 0), 0u);
+
+    // The sum before the floor shows the order of the product: E17 x ((price x BuyPro) x E16).
+    // Other orders of these factors round to other sums.
+    log.Clear();
+    Buildings().GetBuildingInfosByID(1003)->SetBuyPro(0.95);
+    EXPECT_EQ(Buildings().GetBuyCoin(1003, 5, 7), (300 / 0.1487) * (std::pow(1.1487, 12) - std::pow(1.1487, 5)));
+    EXPECT_EQ(Buildings().GetBuildingsBuyCoin(1003, 5, 7, 0.92, 0.7), 4046);
+    EXPECT_TRUE(log.Has("GetBuildingsBuyCoin id:1003,buildingPrice:0.95,totalPrice:0.92,buildingTotalPric:0.7,"
+                        "sum:4046.159696228689"));
 }
 
 TEST_F(BuildingsConfigTest, LevelsTheGoldBuys) {
