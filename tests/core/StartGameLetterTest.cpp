@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CaseNames.h"
 #include "NetChainFixture.h"
 #include "core/RegisterGameComponents.h"
 #include "core/scenes/StartGameControl.h"
@@ -57,8 +58,7 @@ protected:
     wf::EventSystem events_{runner_.GetEngine()};
 };
 
-struct StopCase {
-    const char* name;
+struct StopCase : wf::test::NamedCase {
     FakeReply download;
     const char* code;
     const char* message;
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"UnreadableState",
                                FakeReply::Ok("{\"ret\":\"OK\",\"data\":\"{\\\"IsGameState\\\":\\\"Flying\\\"}\"}"), "2",
                                ""}),
-    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+    wf::test::CaseName());
 
 TEST_F(StartGameLetter, TheLetterFollowsThePlayersLanguage) {
     OpenScene(FakeReply::Fail("Couldn't connect to server"));
