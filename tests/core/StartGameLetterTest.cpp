@@ -10,6 +10,7 @@
 
 #include "CaseNames.h"
 #include "NetChainFixture.h"
+#include "TestOutput.h"
 #include "core/RegisterGameComponents.h"
 #include "core/scenes/StartGameControl.h"
 #include "engine/Resources.h"
@@ -152,7 +153,7 @@ TEST_F(StartGameLetter, TheLetterDrawsOverADimmedBackdrop) {
     Step(10);
     ASSERT_TRUE(LetterActive());
     presenter.DrawFrame();
-    const std::string file = (std::filesystem::current_path() / "start_game_letter.png").string();
+    const std::string file = wf::test::OutputFile("start_game_letter.png");
     ASSERT_TRUE(renderer->SavePng(file));
     std::printf("letter screenshot: %s\n", file.c_str());
 
