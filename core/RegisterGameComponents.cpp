@@ -2,8 +2,12 @@
 
 #include "core/loop/UserControl.h"
 #include "core/net/LoginControl.h"
+#include "core/scenes/BGMove.h"
+#include "core/scenes/MonsterControl.h"
+#include "core/scenes/MyButton.h"
 #include "core/scenes/PrivacyControl.h"
 #include "core/scenes/StartGameControl.h"
+#include "core/scenes/UIDrag.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/RegisterUi.h"
 #include "panels/BaseBarView.h"
@@ -29,4 +33,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<TipsView>("TipsView");
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
+    ComponentRegistry::Register<MonsterControl>("MonsterControl");
+    ComponentRegistry::Register<BGMove>("BGMove");
+    ComponentRegistry::Register<MyButton>("MyButton");
+    ComponentRegistry::Register<UIDrag>("UIDrag");
 }
