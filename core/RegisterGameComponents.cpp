@@ -6,6 +6,9 @@
 #include "core/scenes/StartGameControl.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/RegisterUi.h"
+#include "minigames/HostedPanel.h"
+#include "minigames/SmallGameView.h"
+#include "panels/ActivityView.h"
 #include "panels/BaseBarView.h"
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
@@ -29,4 +32,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<TipsView>("TipsView");
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
+    ComponentRegistry::Register<ActivityView>("ActivityView");
+    ComponentRegistry::Register<SmallGameView>("SmallGameView");
+    ComponentRegistry::Register<HostedPanel>("HostedPanel");
 }
