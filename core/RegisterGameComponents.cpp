@@ -14,6 +14,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
+#include "minigames/HostedPanel.h"
+#include "minigames/SmallGameView.h"
+#include "panels/ActivityView.h"
 #include "panels/BaseBarView.h"
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
@@ -42,6 +45,9 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<TipsView>("TipsView");
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
+    ComponentRegistry::Register<ActivityView>("ActivityView");
+    ComponentRegistry::Register<SmallGameView>("SmallGameView");
+    ComponentRegistry::Register<HostedPanel>("HostedPanel");
     ComponentRegistry::Register<MonsterControl>("MonsterControl");
     ComponentRegistry::Register<BGMove>("BGMove");
     ComponentRegistry::Register<MyButton>("MyButton");
