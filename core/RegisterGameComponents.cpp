@@ -3,13 +3,20 @@
 #include "core/loop/UserControl.h"
 #include "core/net/LoginControl.h"
 #include "core/scenes/AudioSourcePlay.h"
+#include "core/scenes/BGMove.h"
 #include "core/scenes/FeelControl.h"
 #include "core/scenes/GameControl.h"
+#include "core/scenes/MonsterControl.h"
+#include "core/scenes/MyButton.h"
 #include "core/scenes/PrivacyControl.h"
 #include "core/scenes/StartGameControl.h"
+#include "core/scenes/UIDrag.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
+#include "minigames/HostedPanel.h"
+#include "minigames/SmallGameView.h"
+#include "panels/ActivityView.h"
 #include "panels/BaseBarView.h"
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
@@ -38,4 +45,11 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<TipsView>("TipsView");
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
+    ComponentRegistry::Register<ActivityView>("ActivityView");
+    ComponentRegistry::Register<SmallGameView>("SmallGameView");
+    ComponentRegistry::Register<HostedPanel>("HostedPanel");
+    ComponentRegistry::Register<MonsterControl>("MonsterControl");
+    ComponentRegistry::Register<BGMove>("BGMove");
+    ComponentRegistry::Register<MyButton>("MyButton");
+    ComponentRegistry::Register<UIDrag>("UIDrag");
 }

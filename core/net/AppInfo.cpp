@@ -57,7 +57,9 @@ void AppInfo::DeletePlayerSettings() {
     wf::Settings& settings = wf::Settings::Shared();
     std::vector<std::string> player;
     for (const auto& [key, value] : settings.Values())
-        if (std::find(kConfigurationKeys.begin(), kConfigurationKeys.end(), key) == kConfigurationKeys.end())
+        // The rewarded-video settings ("RewardedVideo...") are configuration too.
+        if (std::find(kConfigurationKeys.begin(), kConfigurationKeys.end(), key) == kConfigurationKeys.end() &&
+            !key.starts_with("RewardedVideo"))
             player.push_back(key);
     for (const std::string& key : player) settings.DeleteKey(key);
 }
