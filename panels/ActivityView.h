@@ -15,10 +15,12 @@
 #include "engine/GameObject.h"
 #include "engine/OrderedMap.h"
 #include "engine/input/PointerEvent.h"
+#include "panels/SystemView.h"
 
-class ActivityView : public wf::Component, public wf::DragHandler, public wf::ScrollHandler {
+class ActivityView : public SystemView, public wf::DragHandler, public wf::ScrollHandler {
 public:
-    wf::Handle<wf::GameObject> m_View;
+    static void Fields(wf::FieldList<ActivityView>& f) { AddSystemViewFields(f); }
+
     wf::Handle<wf::GameObject> m_List;
     wf::Handle<wf::GameObject> m_Image;
     // Entries by game id, in adding order.
@@ -28,9 +30,6 @@ public:
     // catalogue) for an id without a row. Adding an id a second time replaces
     // nothing: the first entry is returned.
     wf::GameObject* AddActivityView(int gameID, CallbackFun call);
-    // Shows or hides the body; acts only when its state differs.
-    void Show(bool active);
-    bool IsShown() const;
 
     // How far the list is scrolled down, in canvas units.
     float ScrollOffset() const { return m_Offset; }
