@@ -26,6 +26,7 @@
 #include "panels/ChestView.h"
 #include "panels/FloatingView.h"
 #include "panels/FullView.h"
+#include "panels/GestureDetector.h"
 #include "panels/MonstersView.h"
 #include "panels/SettingsView.h"
 #include "panels/StatisticsView.h"
@@ -56,6 +57,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
     ComponentRegistry::Register<FloatingView>("FloatingView");
+    ComponentRegistry::Register<GestureDetector>("GestureDetector");
     ComponentRegistry::Register<SmallGameView>("SmallGameView");
     ComponentRegistry::Register<FullView>("FullView");
     ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");

@@ -9,6 +9,9 @@
 
 class BaseBarView : public wf::Component {
 public:
+    wf::Handle<wf::GameObject> m_CoinIcon1; // the gold icon that coin effects pulse
+    wf::GameObject* GetCoinIcon1() const { return m_CoinIcon1.Get(); }
+
     // Redraws the gold balance, animating the signed change.
     void ChangeCoin(double change) { wf::Log::Info("ChangeCoin:" + std::to_string(change)); }
     // Redraws the round's magic coins.
