@@ -29,7 +29,7 @@ enum class PointerPhase;
 
 class GestureDetector : public wf::Component {
 public:
-    float errorCap = 6;
+    float errorCap = 1.2f;
     float minDistanceBetweenPoint = 8;
     std::vector<std::string> trainingData;
     wf::Ref<wf::GameObject> lineRendererTemplate;
