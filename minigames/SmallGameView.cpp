@@ -5,7 +5,6 @@
 #include "core/tools/ToolsManager.h"
 #include "engine/Engine.h"
 #include "engine/Template.h"
-#include "engine/ui/Button.h"
 
 namespace {
 const std::string kTemplateFolder = "UIPrefabs/SmallGameView/";
@@ -15,10 +14,7 @@ void SmallGameView::Awake() {
     wf::GameObject* backdrop = Owner().Find("ButtonBG");
     if (!backdrop) return;
     m_ButtonBG = backdrop->GetHandle();
-    if (auto* button = backdrop->GetComponent<wf::Button>()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { Close(); });
-    }
+    ToolsManager::OnClickAddListener(backdrop, [this] { Close(); }, AudioClipType::ButtonSoft);
 }
 
 void SmallGameView::ShowView(FunType type) {

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/tools/ToolsManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/Layout.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tables/GameConfig.h"
@@ -73,10 +73,7 @@ wf::GameObject* ActivityView::AddActivityView(int gameID, CallbackFun call) {
     entry->SetActive(true);
 
     m_ALL.Insert(gameID, entry->GetHandle());
-    if (auto* button = entry->GetComponent<wf::Button>()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(call));
-    }
+    ToolsManager::OnClickAddListener(entry, std::move(call), AudioClipType::ButtonClick);
     ArrangeEntries();
     return entry;
 }
