@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float kSpacing = 16;
+constexpr float kSpacing = 10;
 
 const SmallGameInfo* RowOf(int gameID) {
     return GameConfig::Instance ? GameConfig::Instance->m_SmallGameConfig.GetGamesByID(gameID) : nullptr;
