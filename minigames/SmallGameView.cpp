@@ -3,12 +3,7 @@
 #include <string>
 
 #include "core/tools/ToolsManager.h"
-#include "engine/Engine.h"
-#include "engine/Template.h"
-
-namespace {
-const std::string kTemplateFolder = "UIPrefabs/SmallGameView/";
-}  // namespace
+#include "core/tools/ToolsUI.h"
 
 void SmallGameView::Awake() {
     wf::GameObject* backdrop = Owner().Find("ButtonBG");
@@ -20,7 +15,7 @@ void SmallGameView::Awake() {
 void SmallGameView::ShowView(FunType type) {
     wf::GameObject* panel = GetSmallGameViewDic(type);
     if (!panel) {
-        panel = FindOrLoad(type);
+        panel = ToolsUI::GetTransformFind(&Owner(), NameOf(type));
         if (!panel) return;
         InitSmallGameView(type, panel);
     }
@@ -46,17 +41,4 @@ wf::GameObject* SmallGameView::GetSmallGameViewDic(FunType type) const {
 wf::GameObject* SmallGameView::InitSmallGameView(FunType type, wf::GameObject* panel) {
     m_SmallGameViewDic.Insert(type, panel->GetHandle());
     return panel;
-}
-
-wf::GameObject* SmallGameView::FindOrLoad(FunType type) {
-    const std::string name = NameOf(type);
-    wf::GameObject& self = Owner();
-    for (size_t i = 0; i < self.ChildCount(); ++i) {
-        if (self.Child(i)->Name() == name) return self.Child(i);
-    }
-    const std::shared_ptr<const wf::Template> prefab = ToolsManager::ResourcesLoadPrefabs(kTemplateFolder + name);
-    if (!prefab) return nullptr;
-    wf::GameObject* copy = GetEngine()->Instantiate(prefab, &self);
-    copy->SetName(name);
-    return copy;
 }
