@@ -114,7 +114,7 @@ TEST_F(SmallGameViewTest, ShowingThePanelOnDisplayRunsItsHideAndShowHandlers) {
 TEST_F(SmallGameViewTest, ActivityEntriesOpenTheirPanelsByClicks) {
     for (auto& [id, node] : Player().InheritDatas) node.S = InfoState::B;
     StartGames();
-    Activity().Show(true);
+    UIControl::Instance->ViewShow(ViewType::ActivityView);
     ASSERT_TRUE(Shown("Canvas/UIControl/ActivityView/View"));
 
     ASSERT_TRUE(events_.Click(std::string(kList) + "/9003"));
