@@ -50,11 +50,14 @@ public:
         writer_.EndObject();
         return *this;
     }
-    // A member whose value is a JSON string literal made earlier (quotes included).
-    JsonReply& Literal(const char* key, std::string_view literal) {
-        writer_.Key(key);
-        writer_.RawValue(literal.data(), literal.size(), rapidjson::kStringType);
-        return *this;
+    // Ends the object with a last member whose value is a JSON string literal made
+    // earlier (quotes included), spliced in as bytes.
+    void SendWithLiteral(HttpReply& res, std::string_view key, std::string_view literal) {
+        writer_.EndObject();
+        std::string_view head(buffer_.GetString(), buffer_.GetSize() - 1);  // without the closing brace
+        res.contentType = kJson;
+        res.body.reserve(head.size() + key.size() + literal.size() + 5);
+        res.body.append(head).append(",\"").append(key).append("\":").append(literal).append("}");
     }
     void Send(HttpReply& res, int status = 200) {
         writer_.EndObject();
@@ -283,7 +286,7 @@ void Routes::GetPlayerData(const HttpRequest& req, HttpReply& res) {
     auto who = Authenticate(req, res, "json");
     if (!who) return;
     std::optional<std::string> literal = storage_.LoadSaveLiteral(who->id);
-    JsonReply("OK").Int("value", 0).Clock(clock_).Literal("data", literal ? *literal : "\"\"").Send(res);
+    JsonReply("OK").Int("value", 0).Clock(clock_).SendWithLiteral(res, "data", literal ? *literal : "\"\"");
 }
 
 void Routes::SetPlayerData(const HttpRequest& req, HttpReply& res) {

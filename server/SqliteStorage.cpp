@@ -18,18 +18,20 @@ namespace wf::server {
 
 namespace {
 
-// Saves are kept by version; `literal` (the text as a JSON string) is kept for
-// the newest live version only. `deleted_state` 0 is the live state, else the
-// deleted state the save was put away with.
+// Saves are kept by version; `deleted_state` 0 is the live state, else the
+// deleted state the save was put away with. `current_literals` holds the newest
+// live save of each player as a JSON string, apart, so a download reads only it.
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS save_versions(
     id TEXT NOT NULL,
     version INTEGER NOT NULL,
     data BLOB NOT NULL,
-    literal BLOB,
     saved_at INTEGER NOT NULL,
     deleted_state INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (id, version));
+CREATE TABLE IF NOT EXISTS current_literals(
+    id TEXT PRIMARY KEY,
+    literal BLOB NOT NULL);
 CREATE TABLE IF NOT EXISTS deleted_states(
     state INTEGER PRIMARY KEY AUTOINCREMENT,
     id TEXT NOT NULL,
@@ -154,7 +156,7 @@ public:
         sqlite3_busy_timeout(db_, 5000);
         try {
             // FULL: a commit is on the disk before the request is acknowledged, even across a power cut.
-            Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
+            Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA mmap_size = 268435456;");
         } catch (...) {
             sqlite3_close(db_);
             throw;
@@ -316,6 +318,15 @@ namespace {
 // The player's live saves: the newest first.
 constexpr const char* kLiveSaves = "FROM save_versions WHERE id = ?1 AND deleted_state = 0 ORDER BY version DESC";
 
+void SetLiteral(SqliteStorage::Connection& db, const std::string& id, std::string_view text) {
+    std::string literal = JsonStringLiteral(text);
+    db.Prepare("INSERT INTO current_literals(id, literal) VALUES (?1, ?2)"
+               " ON CONFLICT(id) DO UPDATE SET literal = excluded.literal")
+        .Bind(1, id)
+        .BindBlob(2, literal)
+        .Run();
+}
+
 std::int64_t NextVersion(SqliteStorage::Connection& db, const std::string& id) {
     auto stmt = db.Prepare("SELECT COALESCE(MAX(version), 0) + 1 FROM save_versions WHERE id = ?1");
     stmt.Bind(1, id).Step();
@@ -326,17 +337,13 @@ std::int64_t NextVersion(SqliteStorage::Connection& db, const std::string& id) {
 std::int64_t AddVersion(SqliteStorage::Connection& db, const std::string& id, std::string_view text,
                         std::int64_t now, int keep) {
     std::int64_t version = NextVersion(db, id);
-    db.Prepare("UPDATE save_versions SET literal = NULL WHERE id = ?1 AND deleted_state = 0 AND literal IS NOT NULL")
-        .Bind(1, id)
-        .Run();
-    std::string literal = JsonStringLiteral(text);
-    db.Prepare("INSERT INTO save_versions(id, version, data, literal, saved_at) VALUES (?1, ?2, ?3, ?4, ?5)")
+    db.Prepare("INSERT INTO save_versions(id, version, data, saved_at) VALUES (?1, ?2, ?3, ?4)")
         .Bind(1, id)
         .Bind(2, version)
         .BindBlob(3, text)
-        .BindBlob(4, literal)
-        .Bind(5, now)
+        .Bind(4, now)
         .Run();
+    SetLiteral(db, id, text);
     static const std::string prune = fmt::format(
         "DELETE FROM save_versions WHERE id = ?1 AND deleted_state = 0 AND version <= "
         "(SELECT version {} LIMIT 1 OFFSET ?2)",
@@ -360,12 +367,17 @@ std::optional<std::string> SqliteStorage::LoadSave(const std::string& id) {
 
 std::optional<std::string> SqliteStorage::LoadSaveLiteral(const std::string& id) {
     return Read([&](Connection& db) {
-        static const std::string sql = fmt::format("SELECT literal IS NULL, literal, data {} LIMIT 1", kLiveSaves);
         std::optional<std::string> literal;
+        {
+            auto stmt = db.Prepare("SELECT literal FROM current_literals WHERE id = ?1");
+            stmt.Bind(1, id);
+            if (stmt.Step()) return std::optional<std::string>(stmt.Text(0));
+        }
+        // A save stored before literals were kept is turned into one here.
+        static const std::string sql = fmt::format("SELECT data {} LIMIT 1", kLiveSaves);
         auto stmt = db.Prepare(sql.c_str());
         stmt.Bind(1, id);
-        // A save stored before literals were kept is turned into one here.
-        if (stmt.Step()) literal = stmt.Int(0) ? JsonStringLiteral(stmt.Text(2)) : stmt.Text(1);
+        if (stmt.Step()) literal = JsonStringLiteral(stmt.Text(0));
         return literal;
     });
 }
@@ -432,10 +444,11 @@ void PutAway(SqliteStorage::Connection& db, const std::string& id, std::int64_t 
         .Bind(1, id)
         .Bind(2, state)
         .Run();
-    db.Prepare("UPDATE save_versions SET deleted_state = ?2, literal = NULL WHERE id = ?1 AND deleted_state = 0")
+    db.Prepare("UPDATE save_versions SET deleted_state = ?2 WHERE id = ?1 AND deleted_state = 0")
         .Bind(1, id)
         .Bind(2, state)
         .Run();
+    db.Prepare("DELETE FROM current_literals WHERE id = ?1").Bind(1, id).Run();
     db.Prepare("DELETE FROM accounts WHERE id = ?1").Bind(1, id).Run();
     db.Prepare("DELETE FROM gift_redemptions WHERE id = ?1").Bind(1, id).Run();
 }
@@ -536,13 +549,7 @@ RestoreResult SqliteStorage::Restore(const std::string& id, std::optional<std::i
                 }
                 result.version = AddVersion(db, id, text, now, settings_.keepSaves);
             } else {
-                // The newest save was put away without its literal.
-                std::string literal = JsonStringLiteral(current.Text(1));
-                db.Prepare("UPDATE save_versions SET literal = ?3 WHERE id = ?1 AND version = ?2")
-                    .Bind(1, id)
-                    .Bind(2, result.version)
-                    .BindBlob(3, literal)
-                    .Run();
+                SetLiteral(db, id, current.Text(1));  // put away without it
             }
         }
         result.outcome = RestoreOutcome::Restored;

@@ -369,13 +369,17 @@ void WebServer::Core::Forget(Session* session, const std::string& address) {
 }
 
 void WebServer::Core::Stop() {
+    std::vector<std::shared_ptr<Session>> open;
     {
         std::lock_guard lock(mutex_);
         if (!started_ || stopping_) return;
         stopping_ = true;
         for (auto& [raw, weak] : sessions_)
-            if (auto session = weak.lock()) asio::post(session->Executor(), [session] { session->Shutdown(); });
+            if (auto session = weak.lock()) open.push_back(std::move(session));
     }
+    // Outside the lock: the last reference to a session may go here, and it takes the lock to leave.
+    for (auto& session : open) asio::post(session->Executor(), [session] { session->Shutdown(); });
+    open.clear();
     asio::post(io_, [this] {
         beast::error_code ignored;
         acceptor_.close(ignored);
