@@ -256,6 +256,11 @@ SqliteStorage::~SqliteStorage() = default;
 template <class Work>
 auto SqliteStorage::Write(Work&& work) {
     std::lock_guard lock(writeMutex_);
+    return InTransaction(std::forward<Work>(work));
+}
+
+template <class Work>
+auto SqliteStorage::InTransaction(Work&& work) {
     writer_->Exec("BEGIN IMMEDIATE");
     try {
         if constexpr (std::is_void_v<decltype(work(*writer_))>) {
@@ -318,8 +323,7 @@ namespace {
 // The player's live saves: the newest first.
 constexpr const char* kLiveSaves = "FROM save_versions WHERE id = ?1 AND deleted_state = 0 ORDER BY version DESC";
 
-void SetLiteral(SqliteStorage::Connection& db, const std::string& id, std::string_view text) {
-    std::string literal = JsonStringLiteral(text);
+void SetLiteral(SqliteStorage::Connection& db, const std::string& id, std::string_view literal) {
     db.Prepare("INSERT INTO current_literals(id, literal) VALUES (?1, ?2)"
                " ON CONFLICT(id) DO UPDATE SET literal = excluded.literal")
         .Bind(1, id)
@@ -335,7 +339,7 @@ std::int64_t NextVersion(SqliteStorage::Connection& db, const std::string& id) {
 
 // Adds `text` as the player's newest live save and keeps only the last `keep`.
 std::int64_t AddVersion(SqliteStorage::Connection& db, const std::string& id, std::string_view text,
-                        std::int64_t now, int keep) {
+                        std::string_view literal, std::int64_t now, int keep) {
     std::int64_t version = NextVersion(db, id);
     db.Prepare("INSERT INTO save_versions(id, version, data, saved_at) VALUES (?1, ?2, ?3, ?4)")
         .Bind(1, id)
@@ -343,7 +347,7 @@ std::int64_t AddVersion(SqliteStorage::Connection& db, const std::string& id, st
         .BindBlob(3, text)
         .Bind(4, now)
         .Run();
-    SetLiteral(db, id, text);
+    SetLiteral(db, id, literal);
     static const std::string prune = fmt::format(
         "DELETE FROM save_versions WHERE id = ?1 AND deleted_state = 0 AND version <= "
         "(SELECT version {} LIMIT 1 OFFSET ?2)",
@@ -383,7 +387,36 @@ std::optional<std::string> SqliteStorage::LoadSaveLiteral(const std::string& id)
 }
 
 void SqliteStorage::StoreSave(const std::string& id, std::string_view text, std::int64_t now) {
-    Write([&](Connection& db) { AddVersion(db, id, text, now, settings_.keepSaves); });
+    // Group commit: uploads that arrive while one commits wait for the writer and
+    // are then committed together by whichever of them gets it first, so one sync
+    // to the disk acknowledges them all. The escaping is done before the wait.
+    PendingSave mine{id, text, JsonStringLiteral(text), now, false, nullptr};
+    {
+        std::lock_guard lock(pendingMutex_);
+        pending_.push_back(&mine);
+    }
+    std::lock_guard lock(writeMutex_);
+    if (!mine.done) {
+        std::vector<PendingSave*> batch;
+        {
+            std::lock_guard pendingLock(pendingMutex_);
+            batch.swap(pending_);
+        }
+        std::exception_ptr error;
+        try {
+            InTransaction([&](Connection& db) {
+                for (PendingSave* save : batch)
+                    AddVersion(db, save->id, save->text, save->literal, save->now, settings_.keepSaves);
+            });
+        } catch (...) {
+            error = std::current_exception();  // nothing of the batch was committed
+        }
+        for (PendingSave* save : batch) {
+            save->error = error;
+            save->done = true;
+        }
+    }
+    if (mine.error) std::rethrow_exception(mine.error);
 }
 
 UserInfo SqliteStorage::StartSession(const std::string& id, std::int64_t now, ServerDay today) {
@@ -547,9 +580,9 @@ RestoreResult SqliteStorage::Restore(const std::string& id, std::optional<std::i
                     chosen.Bind(1, id).Bind(2, *version).Step();
                     text = chosen.Text(0);
                 }
-                result.version = AddVersion(db, id, text, now, settings_.keepSaves);
+                result.version = AddVersion(db, id, text, JsonStringLiteral(text), now, settings_.keepSaves);
             } else {
-                SetLiteral(db, id, current.Text(1));  // put away without it
+                SetLiteral(db, id, JsonStringLiteral(current.Text(1)));  // put away without it
             }
         }
         result.outcome = RestoreOutcome::Restored;

@@ -5,6 +5,7 @@
 // writers in line, the busy timeout covers an admin command run alongside).
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -50,7 +51,19 @@ private:
     template <class Work>
     auto Write(Work&& work);
     template <class Work>
+    auto InTransaction(Work&& work);
+    template <class Work>
     auto Read(Work&& work);
+
+    // An upload waiting to be committed with the others that came with it.
+    struct PendingSave {
+        const std::string& id;
+        std::string_view text;
+        std::string literal;
+        std::int64_t now;
+        bool done = false;
+        std::exception_ptr error;
+    };
     std::unique_ptr<Connection> TakeReader();
     void ReturnReader(std::unique_ptr<Connection> reader);
 
@@ -58,6 +71,8 @@ private:
     StorageSettings settings_;
     std::mutex writeMutex_;
     std::unique_ptr<Connection> writer_;
+    std::mutex pendingMutex_;
+    std::vector<PendingSave*> pending_;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<Connection>> readers_;
 };

@@ -182,7 +182,11 @@ private:
         return request.path;
     }
 
-    void Refuse(int status) { Reply(core_.routes.Unreadable(status, Path()), true); }
+    // The rest of what the client sends is not read: the connection closes after the reply.
+    void Refuse(int status) {
+        unread_ = true;
+        Reply(core_.routes.Unreadable(status, Path()), true);
+    }
 
     void Dispatch() {
         state_ = State::Working;
@@ -224,11 +228,13 @@ private:
         asio::async_write(stream_, buffers, [self = shared_from_this()](beast::error_code ec, std::size_t) {
             self->reply_ = HttpReply();
             if (ec) return self->Close();
-            if (self->closeAfter_) return self->Linger();
+            if (self->closeAfter_) return self->unread_ ? self->Linger() : self->Close();
             self->Await();
         });
     }
 
+    // After a refusal, what the client still sends is read and dropped for a while, so
+    // closing with unread data does not reset the connection before the reply is read.
     void Linger() {
         state_ = State::Closing;
         beast::error_code ignored;
@@ -267,6 +273,7 @@ private:
     bool keepAlive_ = true;
     bool head_ = false;
     bool closeAfter_ = false;
+    bool unread_ = false;
     bool stopping_ = false;
 };
 

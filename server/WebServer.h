@@ -27,7 +27,7 @@ struct ConnectionLimits {
     int requestsPerConnection = 1000;
     int connectionsPerAddress = 256;
     int ioThreads = 2;
-    int storageThreads = 4;
+    int storageThreads = 8;
 };
 
 class WebServer {

@@ -14,8 +14,10 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/SqliteStorage.h"
 #include "server/WebServer.h"
@@ -127,15 +129,26 @@ public:
     static inline const std::array<std::string, 3> kPieces{"Ab3De", "f9H", "ijklMNOPqrst012345"};
     static constexpr const char* kPlayer = "Android_0123456789abcdef0123456789abcdef";
 
-    ServerHarness() { Open(); }
+    explicit ServerHarness(ConnectionLimits limits = {}, StorageSettings kept = {}) : limits(limits), kept(kept) {
+        Open();
+    }
     ~ServerHarness() { Close(); }
 
     void Open() {
-        storage = std::make_unique<SqliteStorage>(dir.path + "/server.db");
-        server = std::make_unique<WebServer>(*storage, Signature(kPieces), clock, [this] { return version; },
-                                             [](std::string_view) {});
+        storage = std::make_unique<SqliteStorage>(dir.path + "/server.db", kept);
+        server = std::make_unique<WebServer>(
+            *storage, Signature(kPieces), clock, [this] { return version; },
+            [this](std::string_view line) {
+                std::lock_guard lock(logMutex);
+                log.emplace_back(line);
+            },
+            limits);
         port = server->Bind("127.0.0.1", 0);
         server->Start();
+    }
+    std::vector<std::string> Log() {
+        std::lock_guard lock(logMutex);
+        return log;
     }
     void Close() {
         server.reset();
@@ -171,6 +184,10 @@ public:
     std::string Stored(const std::string& id = kPlayer) const { return Download(id).Member("data"); }
     std::int64_t Balance(const std::string& id = kPlayer) const { return Op("getinfo", "0", id).User("MagicBottle"); }
 
+    ConnectionLimits limits;
+    StorageSettings kept;
+    std::mutex logMutex;
+    std::vector<std::string> log;
     TempDir dir;
     FakeClock clock;
     VersionRecord version;
