@@ -224,15 +224,19 @@ std::map<int, double>& DownloadRates() {
     return rates;
 }
 
-void Downloads(benchmark::State& state) {
+// Every connection downloads its own player's save from the server on `port`.
+LoadResult DownloadLoad(benchmark::State& state, int port) {
     LoadServer& server = LoadServer::Get();
-    int connections = static_cast<int>(state.range(0));
     LoadResult r;
     for (auto _ : state)
-        r = LoadClient::Run(server.port, connections,
+        r = LoadClient::Run(port, static_cast<int>(state.range(0)),
                             [&](int c) { return GetRequest(server.Target("/api/GetPlayerData.php", c % kPlayers)); });
-    DownloadRates()[connections] = r.perSecond;
     Report(state, r);
+    return r;
+}
+
+void Downloads(benchmark::State& state) {
+    DownloadRates()[static_cast<int>(state.range(0))] = DownloadLoad(state, LoadServer::Get().port).perSecond;
 }
 
 void Uploads(benchmark::State& state) {
@@ -316,14 +320,8 @@ void NginxDownloads(benchmark::State& state) {
         }
         return;
     }
-    LoadServer& server = LoadServer::Get();
-    int connections = static_cast<int>(state.range(0));
-    LoadResult r;
-    for (auto _ : state)
-        r = LoadClient::Run(nginx.port, connections,
-                            [&](int c) { return GetRequest(server.Target("/api/GetPlayerData.php", c % kPlayers)); });
-    Report(state, r);
-    if (auto ours = DownloadRates().find(connections); ours != DownloadRates().end() && r.perSecond > 0)
+    LoadResult r = DownloadLoad(state, nginx.port);
+    if (auto ours = DownloadRates().find(static_cast<int>(state.range(0))); ours != DownloadRates().end() && r.perSecond > 0)
         state.counters["server_to_nginx"] = ours->second / r.perSecond;
 }
 

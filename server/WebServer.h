@@ -26,7 +26,7 @@ struct ConnectionLimits {
     std::chrono::milliseconds shutdownGrace = std::chrono::seconds(30);
     int requestsPerConnection = 1000;
     int connectionsPerAddress = 256;
-    int ioThreads = 2;
+    int ioThreads = 4;
     int storageThreads = 8;
 };
 

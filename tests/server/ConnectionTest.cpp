@@ -41,6 +41,7 @@ public:
     RawSocket& operator=(const RawSocket&) = delete;
 
     bool Connected() const { return connected_; }
+    int Fd() const { return fd_; }
     bool Send(std::string_view bytes) { return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
     // Everything until the server closes (or 5 s of silence).
     std::string ReadAll() {
@@ -135,6 +136,20 @@ TEST(Connections, AHugeAnnouncedBodyIsRefusedBeforeItIsRead) {
         std::cout << "[ measured ] Content-Length " << length << " refused in " << took << " ms\n";
     }
     EXPECT_EQ(h.Stored(), "");
+}
+
+TEST(Connections, AClientThatExpectsContinueIsInvitedToSendItsBody) {
+    ServerHarness h;
+    RawSocket s(h.port);
+    s.Send("POST " + h.Signed("/api/SetPlayerData.php", "json", ServerHarness::kPlayer, "0") +
+           " HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+           "Content-Length: " + std::to_string(kUploadForm.size()) + "\r\n\r\n");
+    char invitation[64] = {};
+    ASSERT_GT(::recv(s.Fd(), invitation, sizeof invitation - 1, 0), 0);
+    EXPECT_STREQ(invitation, "HTTP/1.1 100 Continue\r\n\r\n");
+    s.Send(kUploadForm);
+    EXPECT_EQ(s.ReadReply().rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
+    EXPECT_EQ(h.Stored(), R"({"Version":"1.0.0","UserName":"w"})");
 }
 
 TEST(Connections, CapsPerAddressAndPerConnection) {
