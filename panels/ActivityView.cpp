@@ -5,17 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/tools/ToolsManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/Layout.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tables/GameConfig.h"
 
 namespace {
 
-constexpr float kSpacing = 16;
+constexpr float kSpacing = 10;
 
 const SmallGameInfo* RowOf(int gameID) {
     return GameConfig::Instance ? GameConfig::Instance->m_SmallGameConfig.GetGamesByID(gameID) : nullptr;
@@ -26,6 +26,8 @@ void SetText(wf::GameObject* object, const std::string& text) {
 }
 
 }  // namespace
+
+void ActivityView::Fields(wf::FieldList<ActivityView>& f) { AddSystemViewFields(f); }
 
 void ActivityView::Awake() {
     SystemView::Awake();
@@ -62,10 +64,7 @@ wf::GameObject* ActivityView::AddActivityView(int gameID, CallbackFun call) {
     entry->SetActive(true);
 
     m_ALL.Insert(gameID, entry->GetHandle());
-    if (auto* button = entry->GetComponent<wf::Button>()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(call));
-    }
+    ToolsManager::OnClickAddListener(entry, std::move(call), AudioClipType::ButtonClick);
     ArrangeEntries();
     return entry;
 }

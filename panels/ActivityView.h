@@ -1,4 +1,4 @@
-// ActivityView: the exclusive panel that lists every festival and event the
+// ActivityView: the exclusive (system) panel that lists every festival and event the
 // player may open. Each mini-game object adds its entry when the main scene
 // starts; an entry shows the catalogue row's name and icon and its tap runs the
 // object's callback. Entries stay in catalogue order (the rows' Idx) whatever
@@ -12,14 +12,13 @@
 #pragma once
 
 #include "core/state/Callbacks.h"
-#include "engine/GameObject.h"
 #include "engine/OrderedMap.h"
 #include "engine/input/PointerEvent.h"
 #include "panels/SystemView.h"
 
 class ActivityView : public SystemView, public wf::DragHandler, public wf::ScrollHandler {
 public:
-    static void Fields(wf::FieldList<ActivityView>& f) { AddSystemViewFields(f); }
+    static void Fields(wf::FieldList<ActivityView>& f);
 
     wf::Handle<wf::GameObject> m_List;
     wf::Handle<wf::GameObject> m_Image;
@@ -30,7 +29,6 @@ public:
     // catalogue) for an id without a row. Adding an id a second time replaces
     // nothing: the first entry is returned.
     wf::GameObject* AddActivityView(int gameID, CallbackFun call);
-
     // How far the list is scrolled down, in canvas units.
     float ScrollOffset() const { return m_Offset; }
     void SetScrollOffset(float offset);

@@ -191,6 +191,7 @@ void MonstersView::UPAtt() {
 }
 
 void MonstersView::ChangeAtt() {
+    if (!m_AttText) m_AttText = fight::ChildComponent<wf::Text>(&Owner(), "Att/Text");
     if (!m_AttText || !UserControl::Instance || !UserControl::Instance->m_SData) return;
     m_AttText->SetText(ToolsManager::NumFormat(UserControl::Instance->m_SData->BuildingsProduceSum2));
     ToolsGlide::GlideScale2(&m_AttText->Owner());
