@@ -6,6 +6,7 @@
 #include "core/scenes/BGMove.h"
 #include "core/scenes/FeelControl.h"
 #include "core/scenes/GameControl.h"
+#include "core/scenes/GameOffLineView.h"
 #include "core/scenes/MonsterControl.h"
 #include "core/scenes/MyButton.h"
 #include "core/scenes/PrivacyControl.h"
@@ -48,6 +49,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ActivityView>("ActivityView");
     ComponentRegistry::Register<SmallGameView>("SmallGameView");
     ComponentRegistry::Register<HostedPanel>("HostedPanel");
+    ComponentRegistry::Register<GameOffLineView>("GameOffLineView");
     ComponentRegistry::Register<MonsterControl>("MonsterControl");
     ComponentRegistry::Register<BGMove>("BGMove");
     ComponentRegistry::Register<MyButton>("MyButton");
