@@ -4,6 +4,7 @@
 #include "core/net/LoginControl.h"
 #include "core/scenes/AudioSourcePlay.h"
 #include "core/scenes/BGMove.h"
+#include "core/scenes/ButtonEvent.h"
 #include "core/scenes/FeelControl.h"
 #include "core/scenes/GameControl.h"
 #include "core/scenes/GameOffLineView.h"
@@ -52,6 +53,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<GameOffLineView>("GameOffLineView");
     ComponentRegistry::Register<MonsterControl>("MonsterControl");
     ComponentRegistry::Register<BGMove>("BGMove");
+    ComponentRegistry::Register<ButtonEvent>("ButtonEvent");
     ComponentRegistry::Register<MyButton>("MyButton");
     ComponentRegistry::Register<UIDrag>("UIDrag");
 }

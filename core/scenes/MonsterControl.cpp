@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/loop/UserControl.h"
+#include "core/scenes/AudioSourcePlay.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/Log.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -27,7 +28,10 @@ void SetSprite(wf::GameObject* object, const std::string& key) {
 void MonsterControl::Awake() {
     Instance = this;
     m_Avatar = Owner().Find("Avatar");
-    if (m_Avatar) m_Avatar->SetActive(false);
+    if (m_Avatar) {
+        m_Avatar->SetActive(false);
+        m_AvatarAudioSourcePlay = m_Avatar->GetComponent<AudioSourcePlay>();
+    }
     m_AvatarIcon = Owner().Find("Avatar/Icon");
     m_AvatarBorder = Owner().Find("Avatar/Border");
     m_AvatarStars = Owner().Find("Avatar/Stars");
@@ -81,7 +85,13 @@ void MonsterControl::ShowBoss(int idx) {
     }
 }
 
-void MonsterControl::PlayAudio() { wf::Log::Info("MonsterControl.PlayAudio"); }
+void MonsterControl::PlayAudio() {
+    if (!m_AvatarAudioSourcePlay) {
+        wf::Log::Error("audio is null");
+        return;
+    }
+    m_AvatarAudioSourcePlay->Play(AudioClipType::Empty);
+}
 
 void MonsterControl::SetBossNum() {
     UserControl* control = UserControl::Instance;
