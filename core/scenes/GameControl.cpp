@@ -21,9 +21,8 @@ void GameControl::Awake() { Instance = this; }
 
 void GameControl::Start() {
     if (m_SceneObject && m_Canvas) {
-        const wf::Vec2 pin = CTUtils::World2UI(false, CTUtils::WorldPosition(*m_SceneObject.Get()), m_Canvas.Get(),
-                                               wf::Camera::Main(), nullptr);
-        m_PintPos = {pin.x, pin.y, 0};
+        m_PintPos = CTUtils::World2UI(false, CTUtils::WorldPosition(*m_SceneObject.Get()), m_Canvas.Get(),
+                                      wf::Camera::Main(), nullptr);
     }
     UserControl* control = UserControl::Instance;
     if (!control || !control->m_SData || !control->m_SmallGameManager) {

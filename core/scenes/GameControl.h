@@ -25,12 +25,12 @@ public:
     wf::Ref<wf::GameObject> m_Canvas;
     // The world object whose position marks the pin point ("m_SceneObject").
     wf::Ref<wf::GameObject> m_SceneObject;
-    // In the local space of m_Canvas.
-    wf::Vec3 m_PintPos{};
+    // The pin point, a point of m_Canvas's rectangle; its y anchors the fight and system panels.
+    wf::Vec2 m_PintPos{};
 
     static void Fields(wf::FieldList<GameControl>& f);
 
-    wf::Vec3 GetPintPos() const { return m_PintPos; }
+    wf::Vec2 GetPintPos() const { return m_PintPos; }
 
 protected:
     void Awake() override;

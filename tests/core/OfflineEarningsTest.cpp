@@ -116,7 +116,9 @@ TEST_F(OfflinePanel, ShowsTheTimeAwayAndWhatItPays) {
         Start(away);
         ASSERT_TRUE(PanelShown());
         GameOffLineView& panel = *Panel();
-        EXPECT_EQ(GameControl::Instance->Owner().Name(), "GameControl");
+        // The pin point: the scene object's place on the canvas (world units are canvas units without a camera).
+        EXPECT_FLOAT_EQ(GameControl::Instance->GetPintPos().x, 0);
+        EXPECT_FLOAT_EQ(GameControl::Instance->GetPintPos().y, -40);
         EXPECT_DOUBLE_EQ(panel.m_LevelSum, hub_->m_MonstersConfig.GetBossCoins(0, false) / 3);
         const int t = panel.OfflineSeconds();
         EXPECT_GE(t, away);
