@@ -1,7 +1,7 @@
 #include "minigames/HostedPanel.h"
 
+#include "core/tools/ToolsManager.h"
 #include "engine/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "minigames/SmallGameView.h"
 #include "panels/UIControl.h"
@@ -24,11 +24,7 @@ void HostedPanel::Awake() {
             }
         }
     }
-    wf::GameObject* close = Owner().Find("Popup/Close Button");
-    if (auto* button = close ? close->GetComponent<wf::Button>() : nullptr) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { Close(); });
-    }
+    ToolsManager::OnClickAddListener(Owner().Find("Popup/Close Button"), [this] { Close(); }, AudioClipType::ButtonClick);
 }
 
 void HostedPanel::Close() {

@@ -3,28 +3,19 @@
 #include <string>
 
 #include "core/tools/ToolsManager.h"
-#include "engine/Engine.h"
-#include "engine/Template.h"
-#include "engine/ui/Button.h"
-
-namespace {
-const std::string kTemplateFolder = "UIPrefabs/SmallGameView/";
-}  // namespace
+#include "core/tools/ToolsUI.h"
 
 void SmallGameView::Awake() {
     wf::GameObject* backdrop = Owner().Find("ButtonBG");
     if (!backdrop) return;
     m_ButtonBG = backdrop->GetHandle();
-    if (auto* button = backdrop->GetComponent<wf::Button>()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { Close(); });
-    }
+    ToolsManager::OnClickAddListener(backdrop, [this] { Close(); }, AudioClipType::ButtonSoft);
 }
 
 void SmallGameView::ShowView(FunType type) {
     wf::GameObject* panel = GetSmallGameViewDic(type);
     if (!panel) {
-        panel = FindOrLoad(type);
+        panel = ToolsUI::GetTransformFind(&Owner(), NameOf(type));
         if (!panel) return;
         InitSmallGameView(type, panel);
     }
@@ -50,17 +41,4 @@ wf::GameObject* SmallGameView::GetSmallGameViewDic(FunType type) const {
 wf::GameObject* SmallGameView::InitSmallGameView(FunType type, wf::GameObject* panel) {
     m_SmallGameViewDic.Insert(type, panel->GetHandle());
     return panel;
-}
-
-wf::GameObject* SmallGameView::FindOrLoad(FunType type) {
-    const std::string name = NameOf(type);
-    wf::GameObject& self = Owner();
-    for (size_t i = 0; i < self.ChildCount(); ++i) {
-        if (self.Child(i)->Name() == name) return self.Child(i);
-    }
-    const std::shared_ptr<const wf::Template> prefab = ToolsManager::ResourcesLoadPrefabs(kTemplateFolder + name);
-    if (!prefab) return nullptr;
-    wf::GameObject* copy = GetEngine()->Instantiate(prefab, &self);
-    copy->SetName(name);
-    return copy;
 }

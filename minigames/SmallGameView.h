@@ -32,8 +32,4 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    // The direct child named after `type`, else a hidden copy of its template.
-    wf::GameObject* FindOrLoad(FunType type);
 };

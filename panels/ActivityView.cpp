@@ -5,17 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/tools/ToolsManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/Layout.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tables/GameConfig.h"
 
 namespace {
 
-constexpr float kSpacing = 16;
+constexpr float kSpacing = 10;
 
 const SmallGameInfo* RowOf(int gameID) {
     return GameConfig::Instance ? GameConfig::Instance->m_SmallGameConfig.GetGamesByID(gameID) : nullptr;
@@ -27,13 +27,15 @@ void SetText(wf::GameObject* object, const std::string& text) {
 
 }  // namespace
 
+void ActivityView::Fields(wf::FieldList<ActivityView>& f) { AddSystemViewFields(f); }
+
 void ActivityView::Awake() {
-    wf::GameObject* view = Owner().Find("View");
+    SystemView::Awake();
+    wf::GameObject* view = m_View.Get();
     if (!view) {
         wf::Log::Error("ActivityView:View");
         return;
     }
-    m_View = view->GetHandle();
     if (wf::GameObject* list = view->Find("Scroll View/Viewport/Content")) {
         m_List = list->GetHandle();
         if (wf::GameObject* image = list->Find("Image")) {
@@ -44,17 +46,6 @@ void ActivityView::Awake() {
     view->SetActive(false);
     const std::string title = GameConfig::Instance ? GameConfig::Instance->m_TextConfig.GetText(TextType::ButtonActivity) : "";
     SetText(view->Find("Popup/Headline/Text"), title);
-}
-
-void ActivityView::Show(bool active) {
-    wf::GameObject* view = m_View.Get();
-    if (!view || view->ActiveSelf() == active) return;
-    view->SetActive(active);
-}
-
-bool ActivityView::IsShown() const {
-    const wf::GameObject* view = m_View.Get();
-    return view && view->ActiveSelf();
 }
 
 wf::GameObject* ActivityView::AddActivityView(int gameID, CallbackFun call) {
@@ -73,10 +64,7 @@ wf::GameObject* ActivityView::AddActivityView(int gameID, CallbackFun call) {
     entry->SetActive(true);
 
     m_ALL.Insert(gameID, entry->GetHandle());
-    if (auto* button = entry->GetComponent<wf::Button>()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(call));
-    }
+    ToolsManager::OnClickAddListener(entry, std::move(call), AudioClipType::ButtonClick);
     ArrangeEntries();
     return entry;
 }

@@ -1,4 +1,4 @@
-// ActivityView: the exclusive panel that lists every festival and event the
+// ActivityView: the exclusive (system) panel that lists every festival and event the
 // player may open. Each mini-game object adds its entry when the main scene
 // starts; an entry shows the catalogue row's name and icon and its tap runs the
 // object's callback. Entries stay in catalogue order (the rows' Idx) whatever
@@ -12,13 +12,14 @@
 #pragma once
 
 #include "core/state/Callbacks.h"
-#include "engine/GameObject.h"
 #include "engine/OrderedMap.h"
 #include "engine/input/PointerEvent.h"
+#include "panels/SystemView.h"
 
-class ActivityView : public wf::Component, public wf::DragHandler, public wf::ScrollHandler {
+class ActivityView : public SystemView, public wf::DragHandler, public wf::ScrollHandler {
 public:
-    wf::Handle<wf::GameObject> m_View;
+    static void Fields(wf::FieldList<ActivityView>& f);
+
     wf::Handle<wf::GameObject> m_List;
     wf::Handle<wf::GameObject> m_Image;
     // Entries by game id, in adding order.
@@ -28,10 +29,6 @@ public:
     // catalogue) for an id without a row. Adding an id a second time replaces
     // nothing: the first entry is returned.
     wf::GameObject* AddActivityView(int gameID, CallbackFun call);
-    // Shows or hides the body; acts only when its state differs.
-    void Show(bool active);
-    bool IsShown() const;
-
     // How far the list is scrolled down, in canvas units.
     float ScrollOffset() const { return m_Offset; }
     void SetScrollOffset(float offset);

@@ -13,8 +13,6 @@
 #include "core/tools/ToolsManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "panels/TipsView.h"
-#include "panels/UIControl.h"
 #include "platform/RewardedVideoStandIn.h"
 #include "tests/core/SpineFixture.h"
 
@@ -69,11 +67,10 @@ protected:
         data.Coins[CoinType::GoldenCoin] = 500;
         wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
         runner_->GetEngine().LoadScene("Main");
-        // The toast layer, which this scene file does not hold yet.
-        runner_->GetEngine().CreateObject("TipsView", runner_->Find("Canvas/UIControl"))->AddComponent<TipsView>();
-        UIControl::Instance->Init(ViewType::TipsView, "TipsView");
         // A video made with the settings of this start.
         control_->m_ADManager.m_RewardedVideoSdk.LoadRewardAd();
+        // Off the canvas centre, so that the pin point shows it was computed.
+        runner_->Find("SceneObject")->Transform().anchoredPosition = {0, -40};
         input_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
         fake_->ClearRequests();
         runner_->Step(2);
@@ -116,7 +113,7 @@ TEST_F(OfflinePanel, ShowsTheTimeAwayAndWhatItPays) {
         Start(away);
         ASSERT_TRUE(PanelShown());
         GameOffLineView& panel = *Panel();
-        // The pin point: the scene object's place on the canvas (world units are canvas units without a camera).
+        // The pin point: the scene object's place on the canvas.
         EXPECT_FLOAT_EQ(GameControl::Instance->GetPintPos().x, 0);
         EXPECT_FLOAT_EQ(GameControl::Instance->GetPintPos().y, -40);
         EXPECT_DOUBLE_EQ(panel.m_LevelSum, hub_->m_MonstersConfig.GetBossCoins(0, false) / 3);

@@ -9,6 +9,10 @@
 
 #include "core/EconomyFixture.h"
 #include "core/RegisterGameComponents.h"
+#include "core/scenes/FeelControl.h"
+#include "engine/Template.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/EventSystem.h"
 #include "minigames/SmallGameView.h"
 #include "panels/ActivityView.h"
@@ -21,7 +25,19 @@ protected:
     void SetUp() override {
         EconomyFixture::SetUp();
         RegisterGameComponents();
+        // The sound controller, as the first scene keeps it for the run.
+        auto sound = wf::Template::Parse(R"({"name": "FeelControl", "components": [{"type": "FeelControl"}], "children": [
+            {"name": "BackgroundMusicLoop", "components": [{"type": "AudioSource", "fields": {"loop": true}}]},
+            {"name": "ClickAudioSource0", "components": [{"type": "AudioSource"}]},
+            {"name": "ClickAudioSource1", "components": [{"type": "AudioSource"}]}]})", "sound");
+        ASSERT_TRUE(sound);
+        runner_.GetEngine().Instantiate(sound);
+        ASSERT_NE(FeelControl::Instance, nullptr);
         LoadMain();
+    }
+    void TearDown() override {
+        if (wf::GameObject* sound = runner_.Find("FeelControl")) runner_.GetEngine().DestroyImmediate(sound);
+        EconomyFixture::TearDown();
     }
 
     // Loads Main again (as after a rebirth) and starts the mini-game objects on it.
@@ -41,6 +57,12 @@ protected:
         return object && object->ActiveInHierarchy();
     }
 
+    // The name of the clip last put on the click source, "" for none.
+    std::string ClickSound() {
+        wf::GameObject* source = FeelControl::Instance->GetStackFeedback(FeelManagerType::ClickAudioSource1);
+        const wf::AudioSource* audio = source->GetComponent<wf::AudioSource>();
+        return audio && audio->Clip() ? audio->Clip()->Name() : "";
+    }
     // The ids of the activity entries, in adding order.
     std::vector<int> AddedIds() {
         std::vector<int> ids;

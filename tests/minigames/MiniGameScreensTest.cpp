@@ -10,6 +10,7 @@
 #include <string>
 
 #include "MainSceneFixture.h"
+#include "engine/render/Layout.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Presenter.h"
 
@@ -36,6 +37,18 @@ protected:
         wf::Vec2 p = renderer_->CanvasToPixels({x, y});
         return renderer_->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
     }
+    // The colour inside the object at `path`, `inset` canvas units in from its lower-left corner.
+    wf::Color Inside(const std::string& path, wf::Vec2 inset) {
+        wf::Vec2 corners[4];
+        wf::layout::CanvasCorners(*runner_.Find(path), corners);
+        return At(corners[0].x + inset.x, corners[0].y + inset.y);
+    }
+    // The same from the upper-right corner, inwards.
+    wf::Color InsideTopRight(const std::string& path, wf::Vec2 inset) {
+        wf::Vec2 corners[4];
+        wf::layout::CanvasCorners(*runner_.Find(path), corners);
+        return At(corners[2].x - inset.x, corners[2].y - inset.y);
+    }
     void Save(const char* name) {
         runner_.Step();
         presenter_->DrawFrame();
@@ -51,20 +64,25 @@ protected:
 TEST_F(MiniGameScreens, TheActivityListShowsItsEntriesInAGrid) {
     Activity().Show(true);
     Save("activity_list.png");
-    EXPECT_TRUE(Near(At(40, 700), Hex("#2A1A4A"))) << "the panel";
-    EXPECT_TRUE(Near(At(360, 740), Hex("#1B1030"))) << "the headline pill";
-    // The first row of entry cards, left to right: 9003 ... 9006, each on the card colour at its foot.
-    for (float x : {116.0f, 276.0f, 436.0f, 596.0f}) EXPECT_FALSE(Near(At(x, 600), Hex("#1B1030"))) << x;
+    const std::string view = "Canvas/UIControl/ActivityView/View";
+    EXPECT_TRUE(Near(Inside(view + "/Popup", {12, 40}), Hex("#2A1A4A"))) << "the panel";
+    EXPECT_TRUE(Near(InsideTopRight(view + "/Popup/Headline", {40, 30}), Hex("#1B1030"))) << "the headline pill";
+    // The first row's cards, on the card colour at their foot; the list between them.
+    for (const char* id : {"9003", "9004", "9005", "9006"}) {
+        EXPECT_TRUE(Near(Inside(std::string(kList) + "/" + id, {12, 4}), Hex("#2A1A4A"))) << id;
+    }
+    EXPECT_TRUE(Near(Inside(std::string(kList) + "/9004", {-5, 80}), Hex("#1B1030"))) << "the gap between cards";
 }
 
 TEST_F(MiniGameScreens, AHostedPanelIsATitledFrameOverADimmedBackdrop) {
     Host().ShowView(FunType::GameEaster);
     Save("hosted_panel.png");
+    const std::string panel = std::string(kHost) + "/GameEaster";
     const wf::Color background = wf::Presenter::kBackground;
     const wf::Color dimmed{background.r * 0.45f, background.g * 0.45f, background.b * 0.45f, 1};
-    EXPECT_TRUE(Near(At(16, 1264), dimmed)) << "black at 55% over the background";
-    EXPECT_TRUE(Near(At(60, 640), Hex("#2A1A4A"))) << "the frame";
-    EXPECT_TRUE(Near(At(360 + 312 - 24 - 60, 640 + 400 - 24 - 12), Hex("#FF6FB1"))) << "the close button";
+    EXPECT_TRUE(Near(Inside(panel + "/Popup", {0, 840}), dimmed)) << "black at 55% above the frame";
+    EXPECT_TRUE(Near(Inside(panel + "/Popup", {12, 60}), Hex("#2A1A4A"))) << "the frame";
+    EXPECT_TRUE(Near(InsideTopRight(panel + "/Popup/Close Button", {36, 12}), Hex("#FF6FB1"))) << "the close button";
 }
 
 }  // namespace

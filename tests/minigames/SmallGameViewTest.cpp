@@ -69,6 +69,7 @@ TEST_F(SmallGameViewTest, TheBackdropAndTheCloseButtonHideEverything) {
     TapBeside();
     EXPECT_FALSE(Shown(Backdrop()));
     EXPECT_FALSE(Shown(Panel("GameEaster")));
+    EXPECT_EQ(ClickSound(), "ButtonSoft");
 
     Host().ShowView(FunType::GameDoubleSpeed);
     EXPECT_EQ(runner_.Find(Panel("GameDoubleSpeed") + "/Popup/Headline/Text")->GetComponent<wf::Text>()->GetText(),
@@ -76,6 +77,7 @@ TEST_F(SmallGameViewTest, TheBackdropAndTheCloseButtonHideEverything) {
     ASSERT_TRUE(events_.Click(Panel("GameDoubleSpeed") + "/Popup/Close Button"));
     EXPECT_FALSE(Shown(Backdrop()));
     EXPECT_FALSE(Shown(Panel("GameDoubleSpeed")));
+    EXPECT_EQ(ClickSound(), "ButtonClick");
 }
 
 TEST_F(SmallGameViewTest, ANameWithoutAPanelLogsAndChangesNothing) {
@@ -112,12 +114,13 @@ TEST_F(SmallGameViewTest, ShowingThePanelOnDisplayRunsItsHideAndShowHandlers) {
 TEST_F(SmallGameViewTest, ActivityEntriesOpenTheirPanelsByClicks) {
     for (auto& [id, node] : Player().InheritDatas) node.S = InfoState::B;
     StartGames();
-    Activity().Show(true);
+    UIControl::Instance->ViewShow(ViewType::ActivityView);
     ASSERT_TRUE(Shown("Canvas/UIControl/ActivityView/View"));
 
     ASSERT_TRUE(events_.Click(std::string(kList) + "/9003"));
     EXPECT_TRUE(Shown(Panel("GameChristmas")));
     EXPECT_TRUE(Shown(Backdrop()));
+    EXPECT_EQ(ClickSound(), "ButtonClick");
     ASSERT_TRUE(events_.Click(Panel("GameChristmas") + "/Popup/Close Button"));
     EXPECT_FALSE(Shown(Panel("GameChristmas")));
 
@@ -129,6 +132,7 @@ TEST_F(SmallGameViewTest, ActivityEntriesOpenTheirPanelsByClicks) {
     ASSERT_TRUE(events_.Click(std::string(kList) + "/9501"));
     EXPECT_TRUE(Shown(Panel("GameDevilsEye")));
     TapBeside();
+    EXPECT_EQ(ClickSound(), "ButtonSoft");
     ASSERT_TRUE(events_.Click(std::string(kList) + "/10005"));
     EXPECT_TRUE(Shown(Panel("GamePositiveEnergy")));
 }
