@@ -5,6 +5,7 @@
 #include "core/loop/UserControl.h"
 #include "core/scenes/AudioSourcePlay.h"
 #include "core/tools/ToolsManager.h"
+#include "core/tools/ToolsUI.h"
 #include "engine/Log.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "tables/GameConfig.h"
@@ -76,13 +77,7 @@ void MonsterControl::ShowBoss(int idx) {
     if (!grade) return;
     if (m_AvatarBorder) m_AvatarBorder->SetActive(true);
     SetSprite(m_AvatarBorder, "Border" + std::to_string(grade->Border));
-    if (!m_AvatarStars) return;
-    for (int i = 1; i <= 5; ++i) {
-        wf::GameObject* star = m_AvatarStars->Find("Star" + std::to_string(i));
-        if (!star) continue;
-        star->SetActive(grade->Stars > 0);
-        SetSprite(star, i <= grade->Stars ? "StarYellow" : "StarGrey");
-    }
+    ToolsUI::SetStars1(m_AvatarStars, grade->Stars);
 }
 
 void MonsterControl::PlayAudio() {
