@@ -126,18 +126,20 @@ TEST_F(OfflineEarningsEndToEnd, TwoHoursAwayPaidDoubleAfterAWatchedVideo) {
     // What the player sees.
     auto renderer = wf::SdlRenderer::CreateOffscreen(360, 640);
     ASSERT_TRUE(renderer);
-    {
+    auto screenshot = [&](const char* name) {
         wf::Presenter presenter(runner_->GetEngine(), *renderer);
         presenter.DrawFrame();
-        const std::string file = (std::filesystem::current_path() / "offline_panel.png").string();
+        const std::string file = (std::filesystem::current_path() / name).string();
         ASSERT_TRUE(renderer->SavePng(file));
-        std::printf("offline panel screenshot: %s\n", file.c_str());
-    }
+        std::printf("screenshot: %s\n", file.c_str());
+    };
+    screenshot("offline_panel.png");
 
     // The video, watched to its close button.
     ASSERT_TRUE(input_->Click(std::string(kPanel) + "/View/ButtonAD"));
     ASSERT_NE(RewardedVideoStandIn::Overlay(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return Shown("RewardedVideo/ButtonClose"); }));
+    screenshot("offline_video.png");
     ASSERT_TRUE(input_->Click("RewardedVideo/ButtonClose"));
     ASSERT_TRUE(StepUntil([&] { return !Shown(kPanel); }));
     // Paid for the time away when the answer arrived, the moment the collection was saved.
@@ -148,6 +150,7 @@ TEST_F(OfflineEarningsEndToEnd, TwoHoursAwayPaidDoubleAfterAWatchedVideo) {
     EXPECT_GT(gold, 1000 + 2 * 7200 * panel.m_LevelSum * 0.3 - 1e-6);
     EXPECT_EQ(control.m_SData->ShowADCount, 1);
     EXPECT_EQ(control.m_SData->IsGameState, GameState::StartGame);
+    screenshot("offline_collected.png");
 
     // Uploaded at once: the server holds the doubled gold and the new save time.
     const std::string uploaded = ToolsJson::SaveJsonFile2(*control.m_SData);
