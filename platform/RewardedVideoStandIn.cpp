@@ -61,6 +61,7 @@ protected:
 struct VideoState {
     RewardedVideoStandInSettings settings;
     RewardedVideoShowListener listener;
+    wf::Handle<wf::GameObject> overlay;
     bool shown = false;
     bool released = false;
 };
@@ -249,16 +250,14 @@ public:
         state_->listener = std::move(listener);
         wf::GameObject* root = engine->CreateObject(kOverlayName);
         engine->DontDestroyOnLoad(root);
+        state_->overlay = root;
         auto* overlay = root->AddComponent<RewardedVideoOverlay>();
         overlay->state = state_;
         overlay->Build();
     }
     void Release() override {
         state_->released = true;
-        if (wf::GameObject* overlay = RewardedVideoStandIn::Overlay()) {
-            auto* shown = overlay->GetComponent<RewardedVideoOverlay>();
-            if (shown && shown->state == state_) wf::Destroy(overlay);
-        }
+        if (wf::GameObject* overlay = state_->overlay.Get()) wf::Destroy(overlay);
     }
 
 private:

@@ -44,7 +44,7 @@ public:
     explicit RewardedVideoStandIn(RewardedVideoStandInSettings settings = {});
     ~RewardedVideoStandIn() override;
 
-    // Read at every load and every show.
+    // Read at every load: a loaded video keeps the settings it was loaded with.
     RewardedVideoStandInSettings settings;
 
     void Init(const RewardedVideoInitConfig& config, std::function<void(bool, const std::string&)> done) override;

@@ -15,7 +15,9 @@ std::string OnMainThread() {
 
 RewardedVideoSdk::RewardedVideoSdk() { MainThreadId = std::this_thread::get_id(); }
 
-RewardedVideoSdk::~RewardedVideoSdk() { DisposeAds(); }
+// The held video goes with the adapter; it reports nothing more, and nothing
+// here touches the engine, which may be shutting down.
+RewardedVideoSdk::~RewardedVideoSdk() = default;
 
 RewardedVideoInitConfig RewardedVideoSdk::BuildConfig() {
     const wf::Settings& settings = wf::Settings::Shared();

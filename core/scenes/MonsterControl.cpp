@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/loop/UserControl.h"
+#include "core/scenes/AudioSourcePlay.h"
 #include "core/tools/ToolsManager.h"
+#include "core/tools/ToolsUI.h"
 #include "engine/Log.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "tables/GameConfig.h"
@@ -27,7 +29,10 @@ void SetSprite(wf::GameObject* object, const std::string& key) {
 void MonsterControl::Awake() {
     Instance = this;
     m_Avatar = Owner().Find("Avatar");
-    if (m_Avatar) m_Avatar->SetActive(false);
+    if (m_Avatar) {
+        m_Avatar->SetActive(false);
+        m_AvatarAudioSourcePlay = m_Avatar->GetComponent<AudioSourcePlay>();
+    }
     m_AvatarIcon = Owner().Find("Avatar/Icon");
     m_AvatarBorder = Owner().Find("Avatar/Border");
     m_AvatarStars = Owner().Find("Avatar/Stars");
@@ -72,16 +77,16 @@ void MonsterControl::ShowBoss(int idx) {
     if (!grade) return;
     if (m_AvatarBorder) m_AvatarBorder->SetActive(true);
     SetSprite(m_AvatarBorder, "Border" + std::to_string(grade->Border));
-    if (!m_AvatarStars) return;
-    for (int i = 1; i <= 5; ++i) {
-        wf::GameObject* star = m_AvatarStars->Find("Star" + std::to_string(i));
-        if (!star) continue;
-        star->SetActive(grade->Stars > 0);
-        SetSprite(star, i <= grade->Stars ? "StarYellow" : "StarGrey");
-    }
+    ToolsUI::SetStars1(m_AvatarStars, grade->Stars);
 }
 
-void MonsterControl::PlayAudio() { wf::Log::Info("MonsterControl.PlayAudio"); }
+void MonsterControl::PlayAudio() {
+    if (!m_AvatarAudioSourcePlay) {
+        wf::Log::Error("audio is null");
+        return;
+    }
+    m_AvatarAudioSourcePlay->Play(AudioClipType::Empty);
+}
 
 void MonsterControl::SetBossNum() {
     UserControl* control = UserControl::Instance;

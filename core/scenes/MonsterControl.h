@@ -4,12 +4,15 @@
 // calls SetIcon for each new opponent, PlayAudio on each hit, SetBossNum when
 // the opponent is beaten and GetBossIdx to price the reward.
 //
-// Children read by path: "Avatar" (hidden until the first opponent), its
+// Children read by path: "Avatar" (hidden until the first opponent; its
+// AudioSourcePlay is the voice), its
 // world sprites "Avatar/Icon" and "Avatar/Border", "Avatar/Stars" with the
 // five sprites "Star1".."Star5", and the sprite "Bat/Image".
 #pragma once
 
 #include "engine/GameObject.h"
+
+class AudioSourcePlay;
 
 namespace wf {
 class SpriteRenderer;
@@ -40,6 +43,7 @@ protected:
 
 private:
     wf::GameObject* m_Avatar = nullptr;
+    AudioSourcePlay* m_AvatarAudioSourcePlay = nullptr;
     wf::GameObject* m_AvatarIcon = nullptr;
     wf::GameObject* m_AvatarBorder = nullptr;
     wf::GameObject* m_AvatarStars = nullptr;

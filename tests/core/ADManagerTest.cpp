@@ -137,6 +137,18 @@ TEST_F(ADBridge, WithoutAVideoOneToastNoAnswerAndANewLoad) {
     EXPECT_EQ(Toasts(kLoading), 1);
 }
 
+TEST_F(ADBridge, TheOfferOfOneMoreVideoIsDeclined) {
+    standIn_->settings.offersAgain = true;
+    Sdk().LoadRewardAd();
+    runner_->Step();
+    Ask();
+    WatchToTheEnd();
+    runner_->Step(1);
+    EXPECT_TRUE(log_.Has("RewardedVideo declined 1 more"));
+    EXPECT_EQ(answers_, std::vector<CallbackType>{CallbackType::Confirm});
+    EXPECT_EQ(control_->m_SData->ShowADCount, 1);
+}
+
 TEST_F(ADBridge, TheWatchedCounterStopsAt10000) {
     for (int start : {9999, 10000}) {
         control_->m_SData->ShowADCount = start;

@@ -5,7 +5,10 @@
 #include <set>
 #include <string>
 
+#include "core/scenes/AudioSourcePlay.h"
 #include "core/scenes/MonsterControl.h"
+#include "core/scenes/FeelControl.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "tests/core/SpineFixture.h"
 
@@ -19,6 +22,8 @@ protected:
         wf::Engine& engine = runner_->GetEngine();
         wf::GameObject* root = engine.CreateObject("MonsterControl");
         wf::GameObject* avatar = engine.CreateObject("Avatar", root);
+        voice_ = avatar->AddComponent<wf::AudioSource>();
+        avatar->AddComponent<AudioSourcePlay>();
         for (const char* name : {"Icon", "Border"}) engine.CreateObject(name, avatar)->AddComponent<wf::SpriteRenderer>();
         wf::GameObject* stars = engine.CreateObject("Stars", avatar);
         for (int i = 1; i <= 5; ++i) {
@@ -43,6 +48,7 @@ protected:
     }
 
     MonsterControl* avatar_ = nullptr;
+    wf::AudioSource* voice_ = nullptr;
 };
 
 TEST_F(Avatar, HiddenUntilTheFirstOpponentAndTheBatShowsAPayingPlayer) {
@@ -91,6 +97,14 @@ TEST_F(Avatar, AWinCountsForTheBossShownAndAMissingRecordCountsNone) {
     avatar_->SetBossNum();
     EXPECT_TRUE(log.Has("m_BossIdx:9"));
     EXPECT_FALSE(control_->m_SData->ChallengeBossDatas.Contains(9));
+}
+
+TEST_F(Avatar, AHitPlaysTheAvatarsPop) {
+    wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");  // the game's sounds
+    avatar_->ShowBoss(3);
+    avatar_->PlayAudio();
+    ASSERT_NE(voice_->Clip(), nullptr);
+    EXPECT_EQ(voice_->Clip(), FeelControl::GetClip(AudioClipType::Pop));
 }
 
 TEST_F(Avatar, EveryDrawIsOneOfTheSixtyFourBosses) {

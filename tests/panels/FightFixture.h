@@ -1,8 +1,10 @@
-// FightFixture: a new player (EconomyFixture) on the game's own Main scene,
-// with the fight started as the offline panel's close starts it, simulated
-// pointer input, and short ways to the fight's parts.
+// FightFixture: a player (EconomyFixture) who saved a moment ago, on the
+// game's own Main scene: the offline panel waits, and StartGame starts the
+// fight as collecting the offline gold does. Simulated pointer input and short
+// ways to the fight's parts.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/EconomyFixture.h"
@@ -25,6 +27,7 @@ protected:
     void SetUp() override {
         EconomyFixture::SetUp();
         RegisterGameComponents();
+        Player().LastSavedTimer = std::max(1, control_->GetTime());
         LoadMain();
     }
 
@@ -35,8 +38,12 @@ protected:
         ASSERT_NE(UIControl::Instance, nullptr);
     }
 
-    // The game state StartGame (the fight's first troublemaker comes a second later).
-    void StartGame() { control_->SetGameState(GameState::StartGame); }
+    // Collects the offline gold as the player does; the game state becomes
+    // StartGame and the fight's first troublemaker comes a second later.
+    void StartGame() {
+        ASSERT_TRUE(events_.Click("Canvas/UIControl/SmallGameView/GameOffLineView/View/ButtonCancel"));
+        ASSERT_TRUE(control_->IsStartGame());
+    }
     // StartGame, then frames until the first troublemaker is up.
     void StartFight() {
         StartGame();

@@ -58,6 +58,7 @@ TEST_F(MonstersViewTest, ABallUnlockedLaterStreamsButKeepsItsCoverUntilTheNextLo
     ASSERT_TRUE(events_.Click(SlotPath(1)));
     EXPECT_FALSE(Emitter(1, "AlignToDirection")->IsPlaying()) << "the cover's button does not fire";
 
+    Run(2.1);  // past the offline panel's click throttle
     LoadMain();
     StartFight();
     EXPECT_FALSE(PartShown(1, "LockGrey"));
@@ -111,6 +112,8 @@ TEST_F(MonstersViewTest, AChargedBallTapRollsItsCriticalThenDrawsItsNewGem) {
     LoadMain();
     StartFight();
     const double chance = config_.m_MonstersConfig.GetCriticalPro(Attacker(2001), Player().CharacterDatas[2001]);
+    Run(0.5);  // the scene's production run is over
+    Attacker(2000).AttSum = Attacker(2001).AttSum = 0;  // the troublemaker outlives the loop
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         wf::Random::Shared().Seed(seed);
         const float roll = wf::Random::Shared().Range(0.0f, 100.0f);
