@@ -2,6 +2,8 @@
 
 #include "core/loop/UserControl.h"
 #include "core/net/LoginControl.h"
+#include "core/scenes/GameAgreementView.h"
+#include "core/scenes/GameDescView.h"
 #include "core/scenes/PrivacyControl.h"
 #include "core/scenes/StartGameControl.h"
 #include "engine/ComponentRegistry.h"
@@ -20,6 +22,8 @@ void RegisterGameComponents() {
     wf::RegisterUi();
     ComponentRegistry::Register<GameConfig>("GameConfig");
     ComponentRegistry::Register<PrivacyControl>("PrivacyControl");
+    ComponentRegistry::Register<GameDescView>("GameDescView");
+    ComponentRegistry::Register<GameAgreementView>("GameAgreementView");
     ComponentRegistry::Register<LoginControl>("LoginControl");
     ComponentRegistry::Register<UserControl>("UserControl");
     ComponentRegistry::Register<StartGameControl>("StartGameControl");
