@@ -65,8 +65,8 @@ void LoginControl::Start() {
         };
     };
     wf::GameObject* panel = m_UpdateVersion.Get();
-    SceneButtons::Wire(panel, "Buttons/Play1", run(&LoginControl::Play1));
-    SceneButtons::Wire(panel, "Buttons/Play2", run(&LoginControl::Play2));
+    SceneButtons::Wire(panel, "Buttons/Play1", run(&LoginControl::Play1), AudioClipType::ButtonClick);
+    SceneButtons::Wire(panel, "Buttons/Play2", run(&LoginControl::Play2), AudioClipType::ButtonClick);
     SceneButtons::SetText(panel, "Title", SceneButtons::Catalogue(ScreenText::UpdateTitle));
     SceneButtons::SetText(panel, "Buttons/Play1/Text", SceneButtons::Catalogue(ScreenText::UpdateContinue));
     SceneButtons::SetText(panel, "Buttons/Play2/Text", SceneButtons::Catalogue(ScreenText::UpdateNow));
@@ -157,12 +157,10 @@ void LoginControl::Play1() {
 
 void LoginControl::CheckLogin() {
     if (wf::GameObject* button = m_ButtonPlay.Get()) {
-        SceneButtons::SetText(button, "Text",
-                              SceneButtons::Catalogue(TextType::WPText1));
         wf::Handle<LoginControl> self(this);
-        SceneButtons::Wire(button, [self] {
+        ToolsManager::OnClickAddListener(button, TextType::WPText1, [self] {
             if (LoginControl* control = self.Get()) control->OnLoginClicked();
-        });
+        }, AudioClipType::ButtonClick);
         button->SetActive(true);
     }
     StartRoutine(CheckLoginRoutine());
@@ -241,9 +239,9 @@ void LoginControl::OnKitResult(int code, const std::string& errorMsg) {
         if (wf::GameObject* button = m_ButtonPlay.Get()) {
             SceneButtons::SetText(button, "Text", kVerifyLabel);
             wf::Handle<LoginControl> self(this);
-            SceneButtons::Wire(button, [self] {
+            ToolsManager::OnClickAddListener(button, [self] {
                 if (LoginControl* control = self.Get()) control->CheckAntiAddictionUIKit();
-            });
+            }, AudioClipType::ButtonClick);
             button->SetActive(true);
         }
     } else if (code == wf::StoreService::kKitPlayAllowed) {

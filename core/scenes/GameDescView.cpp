@@ -17,10 +17,10 @@ void GameDescView::Awake() {
             if (GameDescView* view = handle.Get()) (view->*action)();
         };
     };
-    SceneButtons::Wire(self, "Buttons/Quit", run(&GameDescView::Close));
-    SceneButtons::Wire(self, "Buttons/Play", run(&GameDescView::Open));
-    SceneButtons::Wire(self, "Button1", run(&GameDescView::Button1));
-    SceneButtons::Wire(self, "Button2", run(&GameDescView::Button2));
+    SceneButtons::Wire(self, "Buttons/Quit", run(&GameDescView::Close), AudioClipType::ButtonSoft);
+    SceneButtons::Wire(self, "Buttons/Play", run(&GameDescView::Open), AudioClipType::ButtonPlay);
+    SceneButtons::Wire(self, "Button1", run(&GameDescView::Button1), AudioClipType::ButtonClick);
+    SceneButtons::Wire(self, "Button2", run(&GameDescView::Button2), AudioClipType::ButtonClick);
     SceneButtons::SetText(self, "Title", SceneButtons::Catalogue(ScreenText::DescTitle));
     SceneButtons::SetText(self, "Desc", SceneButtons::Catalogue(ScreenText::DescBody));
     SceneButtons::SetText(self, "Button1/Text", SceneButtons::Catalogue(ScreenText::AgreementLink));

@@ -9,7 +9,7 @@ void PrivacyControl::Start() {
     wf::Handle<PrivacyControl> self(this);
     SceneButtons::Wire(&Owner(), "ButtonPlay", [self] {
         if (PrivacyControl* control = self.Get()) control->ButtonPlay();
-    });
+    }, AudioClipType::ButtonPlay);
     SceneButtons::SetText(&Owner(), "ButtonPlay/Text", SceneButtons::Catalogue(ScreenText::Reopen));
 }
 

@@ -1,8 +1,9 @@
 #include "core/scenes/SceneButtons.h"
 
+#include "core/tools/ToolsManager.h"
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tables/GameConfig.h"
 
@@ -12,26 +13,13 @@ namespace {
 wf::GameObject* At(wf::GameObject* root, const char* path) { return root ? root->Find(path) : nullptr; }
 }  // namespace
 
-namespace {
-bool WireNamed(wf::GameObject* object, const std::string& name, std::function<void()> action) {
-    wf::Button* button = object ? object->GetComponent<wf::Button>() : nullptr;
-    if (!button) {
-        wf::Log::Error("transform:" + name);
-        return false;
-    }
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-    return true;
-}
-}  // namespace
-
-bool Wire(wf::GameObject* root, const char* path, std::function<void()> action) {
+void Wire(wf::GameObject* root, const char* path, std::function<void()> action, AudioClipType sound) {
     wf::GameObject* object = At(root, path);
-    return WireNamed(object, object ? object->Name() : std::string(path), std::move(action));
-}
-
-bool Wire(wf::GameObject* button, std::function<void()> action) {
-    return WireNamed(button, button ? button->Name() : std::string("(none)"), std::move(action));
+    if (!object) {
+        wf::Log::Error(std::string("transform:") + path);
+        return;
+    }
+    ToolsManager::OnClickAddListener(object, std::move(action), sound);
 }
 
 bool SetText(wf::GameObject* root, const char* path, const std::string& text) {

@@ -1,13 +1,14 @@
-// SceneButtons: the wiring the start screens share: a button found by path
-// under a root gets exactly one listener, and a text found by path gets its
-// text. A wired child without a button is named in the log ("transform:" +
-// name) and stays inert. Click sounds join once the game's sound exists.
-// Texts come from the text catalogue.
+// SceneButtons: what the start screens share: buttons found by path under a
+// root, wired through ToolsManager::OnClickAddListener (one listener, the click
+// sound, then the action; a child without a button is named in the log as
+// "transform:" + name and stays inert), texts set by path, and the text
+// catalogue's texts.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "tables/audio/AudioClipType.h"
 #include "tables/texts/ScreenText.h"
 #include "tables/texts/TextType.h"
 
@@ -17,10 +18,8 @@ class GameObject;
 
 namespace SceneButtons {
 
-// Clears the listeners of the Button at `path` under `root` and adds `action`.
-bool Wire(wf::GameObject* root, const char* path, std::function<void()> action);
-// The same for the Button on `button` itself.
-bool Wire(wf::GameObject* button, std::function<void()> action);
+// Wires the Button at `path` under `root` to `action` with the click sound.
+void Wire(wf::GameObject* root, const char* path, std::function<void()> action, AudioClipType sound);
 // Sets the Text at `path` under `root`; false when there is none.
 bool SetText(wf::GameObject* root, const char* path, const std::string& text);
 // The Text's text at `path` under `root`, or "" when there is none.

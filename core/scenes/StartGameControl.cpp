@@ -43,9 +43,9 @@ void StartGameControl::WireButtons() {
         };
     };
     wf::GameObject* letter = m_Letter.Get();
-    SceneButtons::Wire(letter, "ButtonPlay", run(&StartGameControl::ButtonPlay));
-    SceneButtons::Wire(letter, "Buttons/Play1", run(&StartGameControl::ButtonPlay1));
-    SceneButtons::Wire(letter, "Buttons/Play2", run(&StartGameControl::ButtonPlay2));
+    SceneButtons::Wire(letter, "ButtonPlay", run(&StartGameControl::ButtonPlay), AudioClipType::Empty);
+    SceneButtons::Wire(letter, "Buttons/Play1", run(&StartGameControl::ButtonPlay1), AudioClipType::Empty);
+    SceneButtons::Wire(letter, "Buttons/Play2", run(&StartGameControl::ButtonPlay2), AudioClipType::Empty);
 }
 
 void StartGameControl::FillLetter() {
