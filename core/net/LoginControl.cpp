@@ -28,6 +28,13 @@ constexpr const char* kStoreChannel = "TapTap";
 
 wf::StoreService& Store() { return wf::StoreService::Shared(); }
 
+// Waits until the store's task is done; the caller keeps the task.
+template <typename T>
+wf::WaitUntil Done(const wf::StoreTaskPtr<T>& task) {
+    wf::StoreTask<T>* wait = task.get();
+    return wf::WaitUntil([wait] { return wait->Done(); });
+}
+
 std::string Replaced(std::string text, char from, char to) {
     std::replace(text.begin(), text.end(), from, to);
     return text;
@@ -58,15 +65,9 @@ void LoginControl::OnDestroy() {
 
 void LoginControl::Start() {
     if (m_ButtonPlay) m_ButtonPlay->SetActive(false);
-    wf::Handle<LoginControl> self(this);
-    auto run = [self](void (LoginControl::*action)()) {
-        return [self, action] {
-            if (LoginControl* control = self.Get()) (control->*action)();
-        };
-    };
     wf::GameObject* panel = m_UpdateVersion.Get();
-    SceneButtons::Wire(panel, "Buttons/Play1", run(&LoginControl::Play1), AudioClipType::ButtonClick);
-    SceneButtons::Wire(panel, "Buttons/Play2", run(&LoginControl::Play2), AudioClipType::ButtonClick);
+    SceneButtons::Wire(panel, "Buttons/Play1", SceneButtons::Bound(this, &LoginControl::Play1), AudioClipType::ButtonClick);
+    SceneButtons::Wire(panel, "Buttons/Play2", SceneButtons::Bound(this, &LoginControl::Play2), AudioClipType::ButtonClick);
     SceneButtons::SetText(panel, "Title", SceneButtons::Catalogue(ScreenText::UpdateTitle));
     SceneButtons::SetText(panel, "Buttons/Play1/Text", SceneButtons::Catalogue(ScreenText::UpdateContinue));
     SceneButtons::SetText(panel, "Buttons/Play2/Text", SceneButtons::Catalogue(ScreenText::UpdateNow));
@@ -124,12 +125,11 @@ void LoginControl::UpdataGame() { StartRoutine(UpdateRoutine()); }
 
 wf::Routine LoginControl::UpdateRoutine() {
     wf::StoreTaskPtr<bool> task = Store().OpenUpdatePage(appid, m_CheckAntiInfo.UrlAndroid);
-    wf::StoreTask<bool>* wait = task.get();
-    co_await wf::WaitUntil([wait] { return wait->Done(); });
-    if (wait->Ok()) {
-        wf::Log::Error(std::string("isSuccess:") + (wait->Value() ? "True" : "False"));
+    co_await Done(task);
+    if (task->Ok()) {
+        wf::Log::Error(std::string("isSuccess:") + (task->Value() ? "True" : "False"));
     } else {
-        wf::Log::Error("encounter message:" + wait->Error().message);
+        wf::Log::Error("encounter message:" + task->Error().message);
     }
 }
 
@@ -157,10 +157,8 @@ void LoginControl::Play1() {
 
 void LoginControl::CheckLogin() {
     if (wf::GameObject* button = m_ButtonPlay.Get()) {
-        wf::Handle<LoginControl> self(this);
-        ToolsManager::OnClickAddListener(button, TextType::WPText1, [self] {
-            if (LoginControl* control = self.Get()) control->OnLoginClicked();
-        }, AudioClipType::ButtonClick);
+        ToolsManager::OnClickAddListener(button, TextType::WPText1, SceneButtons::Bound(this, &LoginControl::OnLoginClicked),
+                                         AudioClipType::ButtonClick);
         button->SetActive(true);
     }
     StartRoutine(CheckLoginRoutine());
@@ -168,44 +166,40 @@ void LoginControl::CheckLogin() {
 
 wf::Routine LoginControl::CheckLoginRoutine() {
     wf::StoreTaskPtr<std::string> token = Store().GetCachedAccessToken();
-    wf::StoreTask<std::string>* tokenWait = token.get();
-    co_await wf::WaitUntil([tokenWait] { return tokenWait->Done(); });
-    if (!tokenWait->Ok()) {
-        wf::Log::Info("当前未登录:" + tokenWait->Error().Text());
+    co_await Done(token);
+    if (!token->Ok()) {
+        wf::Log::Info("当前未登录:" + token->Error().Text());
         co_return;
     }
     wf::Log::Info("已登录");
     wf::StoreTaskPtr<wf::StoreProfile> profile = Store().FetchProfile();
-    wf::StoreTask<wf::StoreProfile>* profileWait = profile.get();
-    co_await wf::WaitUntil([profileWait] { return profileWait->Done(); });
-    if (!profileWait->Ok()) {
-        wf::Log::Info("当前未登录:" + profileWait->Error().Text());
+    co_await Done(profile);
+    if (!profile->Ok()) {
+        wf::Log::Info("当前未登录:" + profile->Error().Text());
         co_return;
     }
     // The profile's values stay out of the log.
     wf::Log::Info("LoginControl: the profile is fetched");
-    SignedIn(profileWait->Value());
+    SignedIn(profile->Value());
 }
 
 void LoginControl::OnLoginClicked() { StartRoutine(LoginRoutine()); }
 
 wf::Routine LoginControl::LoginRoutine() {
     wf::StoreTaskPtr<std::string> token = Store().Login();
-    wf::StoreTask<std::string>* tokenWait = token.get();
-    co_await wf::WaitUntil([tokenWait] { return tokenWait->Done(); });
-    const wf::StoreError* error = tokenWait->Ok() ? nullptr : &tokenWait->Error();
+    co_await Done(token);
+    const wf::StoreError* error = token->Ok() ? nullptr : &token->Error();
     wf::StoreTaskPtr<wf::StoreProfile> profile;
     if (!error) {
         wf::Log::Info("LoginControl: signed in");  // never the token
         profile = Store().FetchProfile();
-        wf::StoreTask<wf::StoreProfile>* profileWait = profile.get();
-        co_await wf::WaitUntil([profileWait] { return profileWait->Done(); });
-        if (profileWait->Ok()) {
+        co_await Done(profile);
+        if (profile->Ok()) {
             wf::Log::Info("LoginControl: the profile is fetched");
-            SignedIn(profileWait->Value());
+            SignedIn(profile->Value());
             co_return;
         }
-        error = &profileWait->Error();
+        error = &profile->Error();
     }
     // The sign-in button stays for another try.
     wf::Log::Info(ToolsManager::FormatText("encounter exception:{0} message:{1}",
@@ -238,10 +232,8 @@ void LoginControl::OnKitResult(int code, const std::string& errorMsg) {
     if (code == wf::StoreService::kKitVerificationStopped) {
         if (wf::GameObject* button = m_ButtonPlay.Get()) {
             SceneButtons::SetText(button, "Text", kVerifyLabel);
-            wf::Handle<LoginControl> self(this);
-            ToolsManager::OnClickAddListener(button, [self] {
-                if (LoginControl* control = self.Get()) control->CheckAntiAddictionUIKit();
-            }, AudioClipType::ButtonClick);
+            ToolsManager::OnClickAddListener(button, SceneButtons::Bound(this, &LoginControl::CheckAntiAddictionUIKit),
+                                             AudioClipType::ButtonClick);
             button->SetActive(true);
         }
     } else if (code == wf::StoreService::kKitPlayAllowed) {

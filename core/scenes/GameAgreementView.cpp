@@ -35,10 +35,7 @@ void GameAgreementView::Wired() {
     if (m_Wired) return;
     m_Wired = true;
     wf::GameObject* self = &Owner();
-    wf::Handle<GameAgreementView> handle(this);
-    SceneButtons::Wire(self, "ButtonPlay", [handle] {
-        if (GameAgreementView* view = handle.Get()) view->Close();
-    }, AudioClipType::ButtonClick);
+    SceneButtons::Wire(self, "ButtonPlay", SceneButtons::Bound(this, &GameAgreementView::Close), AudioClipType::ButtonClick);
     SceneButtons::SetText(self, "ButtonPlay/Text", SceneButtons::Catalogue(ScreenText::AgreementClose));
     FillScrollView(self, "ScrollViewConversation1", SceneButtons::Catalogue(ScreenText::AgreementBody));
     FillScrollView(self, "ScrollViewConversation2", SceneButtons::Catalogue(ScreenText::PrivacyBody));

@@ -11,12 +11,7 @@ void GameDescView::Fields(wf::FieldList<GameDescView>& f) { f.Add("m_GameAgreeme
 
 void GameDescView::Awake() {
     wf::GameObject* self = &Owner();
-    wf::Handle<GameDescView> handle(this);
-    auto run = [handle](void (GameDescView::*action)()) {
-        return [handle, action] {
-            if (GameDescView* view = handle.Get()) (view->*action)();
-        };
-    };
+    auto run = [this](void (GameDescView::*action)()) { return SceneButtons::Bound(this, action); };
     SceneButtons::Wire(self, "Buttons/Quit", run(&GameDescView::Close), AudioClipType::ButtonSoft);
     SceneButtons::Wire(self, "Buttons/Play", run(&GameDescView::Open), AudioClipType::ButtonPlay);
     SceneButtons::Wire(self, "Button1", run(&GameDescView::Button1), AudioClipType::ButtonClick);

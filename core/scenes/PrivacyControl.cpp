@@ -6,10 +6,8 @@
 void PrivacyControl::Awake() { SceneButtons::SetActive(&Owner(), "GameDesc", true); }
 
 void PrivacyControl::Start() {
-    wf::Handle<PrivacyControl> self(this);
-    SceneButtons::Wire(&Owner(), "ButtonPlay", [self] {
-        if (PrivacyControl* control = self.Get()) control->ButtonPlay();
-    }, AudioClipType::ButtonPlay);
+    SceneButtons::Wire(&Owner(), "ButtonPlay", SceneButtons::Bound(this, &PrivacyControl::ButtonPlay),
+                       AudioClipType::ButtonPlay);
     SceneButtons::SetText(&Owner(), "ButtonPlay/Text", SceneButtons::Catalogue(ScreenText::Reopen));
 }
 

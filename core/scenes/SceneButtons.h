@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/Handle.h"
+
 #include "tables/audio/AudioClipType.h"
 #include "tables/texts/ScreenText.h"
 #include "tables/texts/TextType.h"
@@ -17,6 +19,15 @@ class GameObject;
 }
 
 namespace SceneButtons {
+
+// A call of `action` on `self` that does nothing once `self` is gone (buttons
+// may outlive the component that wired them).
+template <typename C>
+std::function<void()> Bound(C* self, void (C::*action)()) {
+    return [handle = wf::Handle<C>(self), action] {
+        if (C* target = handle.Get()) (target->*action)();
+    };
+}
 
 // Wires the Button at `path` under `root` to `action` with the click sound.
 void Wire(wf::GameObject* root, const char* path, std::function<void()> action, AudioClipType sound);

@@ -36,12 +36,7 @@ void StartGameControl::OnDestroy() {
 
 void StartGameControl::WireButtons() {
     // The buttons may outlive the controller (the letter can sit anywhere).
-    wf::Handle<StartGameControl> self(this);
-    auto run = [self](void (StartGameControl::*action)()) {
-        return [self, action] {
-            if (StartGameControl* control = self.Get()) (control->*action)();
-        };
-    };
+    auto run = [this](void (StartGameControl::*action)()) { return SceneButtons::Bound(this, action); };
     wf::GameObject* letter = m_Letter.Get();
     SceneButtons::Wire(letter, "ButtonPlay", run(&StartGameControl::ButtonPlay), AudioClipType::Empty);
     SceneButtons::Wire(letter, "Buttons/Play1", run(&StartGameControl::ButtonPlay1), AudioClipType::Empty);

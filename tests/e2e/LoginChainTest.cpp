@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "E2eSteps.h"
 #include "core/NetSettings.h"
 #include "core/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
@@ -36,16 +37,7 @@ public:
     GameRun() { runner_.GetEngine().LoadScene("Boot"); }
     ~GameRun() { events_.reset(); }
 
-    // Runs frames until `done` holds; false after 20 s of real time.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            runner_.Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
+    bool StepUntil(const std::function<bool()>& done) { return ::StepUntil(runner_, done); }
     bool Active(const std::string& path) {
         wf::GameObject* object = runner_.Find(path);
         return object && object->ActiveInHierarchy();
