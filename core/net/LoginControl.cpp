@@ -23,8 +23,8 @@ LoginControl* LoginControl::Instance = nullptr;
 namespace {
 
 constexpr const char* kVerifyLabel = "实名认证";
-// The analytics channel the store's own builds report under.
-constexpr const char* kStoreChannel = "TapTap";
+// The analytics channel: builds are handed out through the store.
+constexpr const char* kStoreChannel = "store";
 
 wf::StoreService& Store() { return wf::StoreService::Shared(); }
 
