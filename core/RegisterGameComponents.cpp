@@ -12,11 +12,24 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
+#include "minigames/HostedPanel.h"
+#include "minigames/SmallGameView.h"
+#include "panels/AchievementsView.h"
+#include "panels/ActivityView.h"
 #include "panels/BaseBarView.h"
+#include "panels/BuffsView.h"
+#include "panels/BuildingsView.h"
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
+#include "panels/ChestView.h"
+#include "panels/FloatingView.h"
+#include "panels/FullView.h"
 #include "panels/MonstersView.h"
+#include "panels/SettingsView.h"
+#include "panels/StatisticsView.h"
 #include "panels/TipsView.h"
+#include "panels/TopButtonBarView.h"
+#include "panels/TroublemakerView.h"
 #include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
@@ -42,4 +55,17 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<TipsView>("TipsView");
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
+    ComponentRegistry::Register<FloatingView>("FloatingView");
+    ComponentRegistry::Register<SmallGameView>("SmallGameView");
+    ComponentRegistry::Register<FullView>("FullView");
+    ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");
+    ComponentRegistry::Register<BuildingsView>("BuildingsView");
+    ComponentRegistry::Register<BuffsView>("BuffsView");
+    ComponentRegistry::Register<SettingsView>("SettingsView");
+    ComponentRegistry::Register<AchievementsView>("AchievementsView");
+    ComponentRegistry::Register<ActivityView>("ActivityView");
+    ComponentRegistry::Register<StatisticsView>("StatisticsView");
+    ComponentRegistry::Register<TroublemakerView>("TroublemakerView");
+    ComponentRegistry::Register<ChestView>("ChestView");
+    ComponentRegistry::Register<HostedPanel>("HostedPanel");
 }
