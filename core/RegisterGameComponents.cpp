@@ -9,7 +9,10 @@
 #include "panels/BaseBarView.h"
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
+#include "panels/DestroyObject.h"
+#include "panels/FullView.h"
 #include "panels/MonstersView.h"
+#include "panels/NoviceGuideEndView.h"
 #include "panels/TipsView.h"
 #include "panels/UIControl.h"
 #include "tables/GameConfig.h"
@@ -27,6 +30,9 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ButtonBarView>("ButtonBarView");
     ComponentRegistry::Register<BaseBarView>("BaseBarView");
     ComponentRegistry::Register<TipsView>("TipsView");
+    ComponentRegistry::Register<FullView>("FullView");
+    ComponentRegistry::Register<NoviceGuideEndView>("NoviceGuideEndView");
+    ComponentRegistry::Register<DestroyObject>("DestroyObject");
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
 }

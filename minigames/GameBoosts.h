@@ -61,4 +61,6 @@ public:
     using SmallGame::SmallGame;
     // One more rewarded video watched, counted up to 10000.
     void AddShowADCount();
+    // One more start or doubling granted without an ad or payment.
+    void AddFreeADCount();
 };

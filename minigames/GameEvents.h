@@ -9,12 +9,16 @@ class GameNews : public RecipeListGame {
 public:
     GameNews(int ID, int tagetID) : RecipeListGame(ID, tagetID, {{6201, 6226}}) {}
     void Update() {}
+    // The tap on the ticker's line, shown with `buffID` (0 for an ordinary line).
+    void OnClickNews(int /*buffID*/) {}
 };
 
 class GameDevilsEye : public SmallGame {
 public:
     using SmallGame::SmallGame;
     void Update() {}
+    // The videos counted as watched today, 0 to 5, for the reward dialog's text.
+    int GetAD_DevilsEye_Num() const;
 };
 
 class GameMusic : public SmallGame {

@@ -1,0 +1,113 @@
+// FrameFixture: the main screen's frame built from the game's own panel
+// templates (currency bar, bottom bar, full-screen frame, dialog layer) under a
+// panel registry, on a headless engine with a manual clock, over a new player
+// whose session has started. Clicks go through the event system as a player's
+// would; the sounds played are read off the click source.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/loop/UserControl.h"
+#include "core/scenes/FeelControl.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "minigames/SmallGameManager.h"
+#include "panels/TipsView.h"
+#include "panels/UIControl.h"
+#include "tables/GameConfig.h"
+
+class FrameFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        printing_ = wf::Log::IsEnabled();
+        wf::Log::SetEnabled(false);
+        hub_ = new GameConfig();
+        GameConfig::Instance = hub_;
+        hub_->Init();
+    }
+    static void TearDownTestSuite() {
+        GameConfig::Instance = nullptr;
+        delete hub_;
+        hub_ = nullptr;
+        wf::Log::SetEnabled(printing_);
+    }
+
+    void SetUp() override {
+        GameConfig::Instance = hub_;
+        previousRoot_ = wf::Resources::Root();
+        wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
+        runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
+        wf::Engine& engine = runner_->GetEngine();
+        control_ = engine.CreateObject("UserControl")->AddComponent<UserControl>();
+        player_ = std::make_shared<SavedData>();
+        control_->InstallPlayerData(player_);
+        player_->Init();
+        player_->CheckData();
+        control_->InitEffectDataValue();
+        control_->m_SmallGameManager = std::make_unique<SmallGameManager>();
+        control_->Calc();
+        events_ = std::make_unique<wf::EventSystem>(engine);
+        BuildFrame();
+        Step();
+        tips_ = UIControl::Find<TipsView>(ViewType::TipsView);
+        ASSERT_NE(tips_, nullptr);
+    }
+    void TearDown() override {
+        events_.reset();
+        runner_.reset();
+        wf::Resources::SetRoot(previousRoot_);
+    }
+
+    // The registry with the frame's panels, each filled from its template.
+    virtual std::string FramePanels() const {
+        return Panel("ButtonBarView") + "," + Panel("BaseBarView") + "," + Panel("FullView") + "," + Panel("TipsView");
+    }
+    static std::string Panel(const std::string& name) {
+        return R"({"name":")" + name + R"(","components":[{"type":")" + name +
+               R"(","fields":{"m_Prefab":"UIPrefabs/)" + name + R"("}}]})";
+    }
+    void BuildFrame() {
+        const std::string json = R"({"name":"Frame","children":[{"name":"Canvas","components":[{"type":"Canvas"}],
+            "children":[{"name":"UIControl","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},
+            "components":[{"type":"UIControl"}],"children":[)" +
+                                 FramePanels() + "]}]}]}";
+        auto frame = wf::Template::Parse(json, "frame");
+        ASSERT_TRUE(frame);
+        for (size_t i = 0; i < frame->Root().ChildCount(); ++i) {
+            runner_->GetEngine().Instantiate(*frame->Root().Child(i));
+        }
+    }
+
+    void Step(int frames = 1) { runner_->Step(frames); }
+    void Seconds(double seconds) { runner_->Step(static_cast<int>(seconds * 10 + 0.5)); }
+    wf::GameObject* Find(const std::string& path) const { return runner_->Find(path); }
+    // A path under the dialog layer.
+    static std::string Tips(const std::string& path) { return "Canvas/UIControl/TipsView/" + path; }
+    bool Shown(const std::string& path) const {
+        wf::GameObject* object = Find(path);
+        return object && object->ActiveInHierarchy();
+    }
+    std::string TextOf(const std::string& path) const {
+        wf::GameObject* object = Find(path);
+        wf::Text* text = object ? object->GetComponent<wf::Text>() : nullptr;
+        return text ? text->GetText() : "<no text at " + path + ">";
+    }
+    bool Click(const std::string& path) { return events_->Click(path); }
+
+    static inline GameConfig* hub_ = nullptr;
+    static inline bool printing_ = true;
+    std::string previousRoot_;
+    std::unique_ptr<wf::HeadlessRunner> runner_;
+    std::unique_ptr<wf::EventSystem> events_;
+    UserControl* control_ = nullptr;
+    std::shared_ptr<SavedData> player_;
+    TipsView* tips_ = nullptr;
+};
