@@ -2,9 +2,13 @@
 
 #include "core/loop/UserControl.h"
 #include "core/net/LoginControl.h"
+#include "core/scenes/AudioSourcePlay.h"
+#include "core/scenes/FeelControl.h"
+#include "core/scenes/GameControl.h"
 #include "core/scenes/PrivacyControl.h"
 #include "core/scenes/StartGameControl.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
 #include "panels/BaseBarView.h"
 #include "panels/ButtonBarView.h"
@@ -21,11 +25,16 @@ void RegisterGameComponents() {
     using wf::ComponentRegistry;
     // The game's scenes are built of the engine's widgets.
     wf::RegisterUi();
+    // Audio sources, particles, lines and the wheel.
+    wf::RegisterFx();
     ComponentRegistry::Register<GameConfig>("GameConfig");
     ComponentRegistry::Register<PrivacyControl>("PrivacyControl");
     ComponentRegistry::Register<LoginControl>("LoginControl");
     ComponentRegistry::Register<UserControl>("UserControl");
     ComponentRegistry::Register<StartGameControl>("StartGameControl");
+    ComponentRegistry::Register<FeelControl>("FeelControl");
+    ComponentRegistry::Register<AudioSourcePlay>("AudioSourcePlay");
+    ComponentRegistry::Register<GameControl>("GameControl");
     ComponentRegistry::Register<UIControl>("UIControl");
     ComponentRegistry::Register<ButtonBarView>("ButtonBarView");
     ComponentRegistry::Register<BaseBarView>("BaseBarView");

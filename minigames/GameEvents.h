@@ -3,7 +3,15 @@
 // turns and panels come with their own work.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "minigames/SmallGame.h"
+#include "tables/audio/AudioClipType.h"
+
+namespace wf {
+class AudioClip;
+}
 
 class GameNews : public RecipeListGame {
 public:
@@ -29,6 +37,12 @@ public:
 class GameGoldMusic : public SmallGame {
 public:
     using SmallGame::SmallGame;
+    // The golden-tap sounds the player picks from.
+    std::vector<AudioClipType> m_Music{AudioClipType::Click1, AudioClipType::Click2, AudioClipType::Click3,
+                                       AudioClipType::Click4};
+    // The clip at SettingsGameGoldMusicIdx of the list; nullptr (logged) for an
+    // index outside it or without a player state.
+    std::shared_ptr<const wf::AudioClip> GetMusic() const;
 };
 
 class GamePositiveEnergy : public SmallGame {
