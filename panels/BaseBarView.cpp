@@ -3,7 +3,6 @@
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsGlide.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
 #include "engine/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -65,20 +64,20 @@ void BaseBarView::ChangeCoin(double value) {
     wf::Log::Info("ChangeCoin:" + std::to_string(value));
     UserControl* control = UserControl::Instance;
     if (!control || !control->m_SData) return;
-    ToolsUI::ChangeTextNum(m_CoinText1.Get(), ToolsManager::NumFormat(control->GetCoins(CoinType::GoldenCoin)), value);
+    ChangeBarNumber(m_CoinText1.Get(), ToolsManager::NumFormat(control->GetCoins(CoinType::GoldenCoin)), value);
 }
 
 void BaseBarView::ChangeMagicBottle(int value) {
     wf::Log::Info("ChangeMagicBottle:" + std::to_string(value));
     UserControl* control = UserControl::Instance;
     if (!control) return;
-    ToolsUI::ChangeTextNum(m_CoinText2.Get(), std::to_string(control->m_UData.MagicBottle), value);
+    ChangeBarNumber(m_CoinText2.Get(), std::to_string(control->m_UData.MagicBottle), value);
 }
 
 void BaseBarView::ChangeHalloweenCandy(double value) {
     UserControl* control = UserControl::Instance;
     if (!control || !control->m_SData) return;
-    ToolsUI::ChangeTextNum(m_CoinText4.Get(), ToolsManager::NumFormat(control->m_SData->HalloweenCandy), value);
+    ChangeBarNumber(m_CoinText4.Get(), ToolsManager::NumFormat(control->m_SData->HalloweenCandy), value);
 }
 
 void BaseBarView::ChangeMagicCoinRound() {

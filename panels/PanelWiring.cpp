@@ -6,7 +6,9 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "panels/BaseBarView.h"
+#include "panels/PanelPrefab.h"
 #include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
@@ -46,3 +48,13 @@ wf::GameObject* CoinIcon1() {
 void OpenSmallGame(FunType type) { wf::Log::Info("SmallGameView.ShowView:" + NameOf(type)); }
 
 void CloseSmallGame() { wf::Log::Info("SmallGameView.Close"); }
+
+void ChangeBarNumber(wf::Text* text, const std::string& amount, double /*change*/) {
+    if (text) text->SetText(amount);
+}
+
+void SetCostButton(wf::GameObject* button, double value) {
+    SetTextAt(button, "Reward/Text", ToolsManager::NumFormat(value));
+}
+
+void ShowSystemView(ViewType type) { wf::Log::Info("ViewShow:" + NameOf(type)); }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "core/scenes/FeelControl.h"
 #include "engine/HeadlessRunner.h"
@@ -17,6 +18,9 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "minigames/SmallGameManager.h"
@@ -42,6 +46,8 @@ protected:
 
     void SetUp() override {
         GameConfig::Instance = hub_;
+        RegisterGameComponents();
+        wf::AudioSystem::SetBackend(std::make_unique<wf::NullAudioBackend>());
         previousRoot_ = wf::Resources::Root();
         wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
         runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
@@ -63,6 +69,7 @@ protected:
     void TearDown() override {
         events_.reset();
         runner_.reset();
+        wf::AudioSystem::SetBackend(nullptr);
         wf::Resources::SetRoot(previousRoot_);
     }
 
@@ -75,7 +82,7 @@ protected:
                R"(","fields":{"m_Prefab":"UIPrefabs/)" + name + R"("}}]})";
     }
     void BuildFrame() {
-        const std::string json = R"({"name":"Frame","children":[{"name":"Canvas","components":[{"type":"Canvas"}],
+        const std::string json = R"({"name":"Frame","children":[)" + std::string(kFeelControl) + R"(,{"name":"Canvas","components":[{"type":"Canvas"}],
             "children":[{"name":"UIControl","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},
             "components":[{"type":"UIControl"}],"children":[)" +
                                  FramePanels() + "]}]}]}";
@@ -100,7 +107,42 @@ protected:
         wf::Text* text = object ? object->GetComponent<wf::Text>() : nullptr;
         return text ? text->GetText() : "<no text at " + path + ">";
     }
-    bool Click(const std::string& path) { return events_->Click(path); }
+    // Clicks as a player would, the click source silenced first so that
+    // LastSound tells what this click played.
+    bool Click(const std::string& path) {
+        if (wf::AudioSource* source = ClickSource()) source->SetClip(nullptr);
+        return events_->Click(path);
+    }
+    // A tap on the dialog layer's backdrop, beside the dialogs; true when the backdrop took it.
+    bool TapBackdrop() {
+        if (wf::AudioSource* source = ClickSource()) source->SetClip(nullptr);
+        const wf::Vec2 at{24, 300};
+        if (events_->Raycast(at) != Find(Tips("ButtonBG"))) return false;
+        events_->PointerDown(at);
+        events_->PointerUp(at);
+        return true;
+    }
+    wf::AudioSource* ClickSource() const {
+        wf::GameObject* object = FeelControl::Instance ? FeelControl::Instance->GetStackFeedback(FeelManagerType::ClickAudioSource1) : nullptr;
+        return object ? object->GetComponent<wf::AudioSource>() : nullptr;
+    }
+    // The sound last put on the click source (Empty for none).
+    AudioClipType LastSound() const {
+        wf::AudioSource* source = ClickSource();
+        if (!source || !source->Clip()) return AudioClipType::Empty;
+        for (int t = 1; t < static_cast<int>(AudioClipType::End); ++t) {
+            if (FeelControl::GetClip(static_cast<AudioClipType>(t)) == source->Clip()) return static_cast<AudioClipType>(t);
+        }
+        return AudioClipType::End;
+    }
+
+    static constexpr const char* kFeelControl = R"({
+        "name": "FeelControl", "components": [{ "type": "FeelControl" }],
+        "children": [
+          { "name": "BackgroundMusicLoop", "components": [{ "type": "AudioSource", "fields": { "loop": true } }] },
+          { "name": "ClickAudioSource0", "components": [{ "type": "AudioSource" }] },
+          { "name": "ClickAudioSource1", "components": [{ "type": "AudioSource" }] }
+        ]})";
 
     static inline GameConfig* hub_ = nullptr;
     static inline bool printing_ = true;

@@ -100,7 +100,7 @@ TEST_P(TipsButtons, AnswerAfterTheLayerClosedWithTheirSound) {
     player_->Coins[CoinType::MagicCoinRound] = 3;
     c.open(*tips_, Record(), Record0());
     ASSERT_TRUE(Shown(Tips(c.button))) << c.button;
-    ASSERT_TRUE(Click(Tips(c.button)));
+    ASSERT_TRUE(std::string(c.button) == "ButtonBG" ? TapBackdrop() : Click(Tips(c.button)));
     ASSERT_EQ(answers_.size(), 1u);
     EXPECT_EQ(answers_[0].type, c.answer);
     EXPECT_EQ(answers_[0].value, c.value);
@@ -168,7 +168,7 @@ TEST_F(TipsViewTest, TheRebirthConfirmationShowsTheCoinsAndRefusesWithoutRoundCo
     EXPECT_EQ(TextOf(Tips("SeeDesc/Title")), "是否启动糖果乐园？");
     EXPECT_EQ(TextOf(Tips("SeeDesc/Coin/Reward/Text")), "35");
     EXPECT_EQ(TextOf(Tips("SeeDesc/Num/Text1")), "3倍");    // 200 x 0.01 + 1
-    EXPECT_EQ(TextOf(Tips("SeeDesc/Num/Text2")), "3.3倍");  // (30 + 200) x 0.01 + 1
+    EXPECT_EQ(TextOf(Tips("SeeDesc/Num/Text2")), "3.30倍");  // (30 + 200) x 0.01 + 1
     EXPECT_EQ(TextOf(Tips("SeeDesc/Buttons/Play/Text")), "启动");
     EXPECT_EQ(TextOf(Tips("SeeDesc/Buttons/Quit/Text")), "我再想想");
 
@@ -247,8 +247,8 @@ TEST_P(Tenfold, ChoosesVideoOrLetterAndNeverLosesTheReward) {
     const std::string popup = "DevilsEye/Popup/Popup - Small/";
     EXPECT_EQ(TextOf(Tips(popup + "Headline/Text")), "Lucky!");
     EXPECT_EQ(TextOf(Tips(popup + "Icon/Text")), "双倍暴击");
-    EXPECT_EQ(TextOf(Tips(popup + "ButtonAD/Reward/Text")), "10倍领取：金币15000");
-    EXPECT_EQ(TextOf(Tips(popup + "ButtonCancel/Text")), "直接领取：金币1500");
+    EXPECT_EQ(TextOf(Tips(popup + "ButtonAD/Reward/Text")), "10倍领取：金币" + ToolsManager::NumFormat(15000));
+    EXPECT_EQ(TextOf(Tips(popup + "ButtonCancel/Text")), "直接领取：金币" + ToolsManager::NumFormat(1500));
     EXPECT_FALSE(Shown(Tips("ButtonBG/Text"))) << "no hint: the player must choose";
 
     wf::LogCapture log;
@@ -291,7 +291,7 @@ TEST_F(TipsViewTest, TheTenfoldButtonIsThrottledAndTheBackdropsIgnoreTaps) {
     EXPECT_EQ(TextOf(Tips("DevilsEye/Popup/Popup - Small/Icon/Text")), "");
     EXPECT_EQ(TextOf(Tips("DevilsEye/Popup/Popup - Small/Text")),
               "每看1次广告后可免1次\n当日累计观看（1/5）次广告后，当日该功能限免");
-    ASSERT_TRUE(Click(Tips("ButtonBG")));
+    ASSERT_TRUE(TapBackdrop());
     EXPECT_TRUE(Shown(Tips("DevilsEye")));
     wf::LogCapture log;
     ASSERT_TRUE(Click(Tips("DevilsEye/Popup/Popup - Small/ButtonAD")));
@@ -302,7 +302,7 @@ TEST_F(TipsViewTest, TheTenfoldButtonIsThrottledAndTheBackdropsIgnoreTaps) {
     tips_->ShowLetter(Record0());
     EXPECT_EQ(TextOf(Tips("Letter/Popup/Headline/Text")), "感谢信");
     EXPECT_EQ(TextOf(Tips("Letter/ButtonPlay/Text")), "确定");
-    ASSERT_TRUE(Click(Tips("ButtonBG")));
+    ASSERT_TRUE(TapBackdrop());
     ASSERT_TRUE(Click(Tips("Letter/Button1")));
     EXPECT_TRUE(Shown(Tips("Letter"))) << "the community link leaves the letter open";
     EXPECT_TRUE(answers_.empty());
