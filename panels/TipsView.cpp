@@ -110,9 +110,9 @@ void TipsView::ShowInformation2(TextType titleType, const std::string& text, flo
 }
 
 std::vector<wf::GameObject*> TipsView::Toasts() {
+    std::erase_if(m_Toasts, [](const ToastEntry& t) { return !t.go.Get() || t.go.Get()->IsDestroying(); });
     std::vector<wf::GameObject*> live;
-    std::erase_if(m_Toasts, [](const wf::Handle<wf::GameObject>& h) { return !h.Get() || h.Get()->IsDestroying(); });
-    for (const auto& toast : m_Toasts) live.push_back(toast.Get());
+    for (const ToastEntry& t : m_Toasts) live.push_back(t.go.Get());
     return live;
 }
 
@@ -121,13 +121,16 @@ void TipsView::Toast(TipsType templateType, TextType titleType, const std::strin
     wf::GameObject* prototype = GetTipsDic(templateType);
     wf::Engine* engine = GetEngine();
     if (!prototype || !engine) return;
-    const size_t slot = Toasts().size() % kToastColumn;
+    Toasts();
+    const size_t slot = std::count_if(m_Toasts.begin(), m_Toasts.end(),
+                                      [templateType](const ToastEntry& t) { return t.type == templateType; }) %
+                        kToastColumn;
     wf::GameObject* toast = engine->Instantiate(*prototype, &Owner());
     SetTextAt(toast, "Title", PanelText(titleType));
     SetTextAt(toast, "Text", text);
     toast->Transform().anchoredPosition.y -= kToastSpacing * static_cast<float>(slot);
     toast->SetActive(true);
-    m_Toasts.push_back(toast->GetHandle());
+    m_Toasts.push_back({templateType, toast->GetHandle()});
     if (auto* group = toast->GetComponent<wf::CanvasGroup>()) {
         const float fade = std::min(kToastFade, time / 2);
         wf::Handle<wf::CanvasGroup> handle(group);

@@ -105,5 +105,10 @@ private:
     void ShowTwoButtons(TipsType type, const std::string& title, const std::string& text, CallbackFun1 call,
                         double value);
 
-    std::vector<wf::Handle<wf::GameObject>> m_Toasts;
+    // Each template's toasts stack on their own.
+    struct ToastEntry {
+        TipsType type;
+        wf::Handle<wf::GameObject> go;
+    };
+    std::vector<ToastEntry> m_Toasts;
 };

@@ -24,6 +24,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "minigames/SmallGameManager.h"
+#include "panels/BaseBarView.h"
 #include "panels/TipsView.h"
 #include "panels/UIControl.h"
 #include "tables/GameConfig.h"
