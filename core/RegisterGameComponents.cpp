@@ -10,14 +10,25 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
+#include "minigames/SmallGameView.h"
+#include "panels/AchievementsView.h"
+#include "panels/ActivityView.h"
 #include "panels/BaseBarView.h"
+#include "panels/BuffsView.h"
+#include "panels/BuildingsView.h"
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
+#include "panels/ChestView.h"
 #include "panels/DestroyObject.h"
+#include "panels/FloatingView.h"
 #include "panels/FullView.h"
 #include "panels/MonstersView.h"
 #include "panels/NoviceGuideEndView.h"
+#include "panels/SettingsView.h"
+#include "panels/StatisticsView.h"
 #include "panels/TipsView.h"
+#include "panels/TopButtonBarView.h"
+#include "panels/TroublemakerView.h"
 #include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
@@ -39,9 +50,20 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ButtonBarView>("ButtonBarView");
     ComponentRegistry::Register<BaseBarView>("BaseBarView");
     ComponentRegistry::Register<TipsView>("TipsView");
-    ComponentRegistry::Register<FullView>("FullView");
     ComponentRegistry::Register<NoviceGuideEndView>("NoviceGuideEndView");
     ComponentRegistry::Register<DestroyObject>("DestroyObject");
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
+    ComponentRegistry::Register<FloatingView>("FloatingView");
+    ComponentRegistry::Register<SmallGameView>("SmallGameView");
+    ComponentRegistry::Register<FullView>("FullView");
+    ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");
+    ComponentRegistry::Register<BuildingsView>("BuildingsView");
+    ComponentRegistry::Register<BuffsView>("BuffsView");
+    ComponentRegistry::Register<SettingsView>("SettingsView");
+    ComponentRegistry::Register<AchievementsView>("AchievementsView");
+    ComponentRegistry::Register<ActivityView>("ActivityView");
+    ComponentRegistry::Register<StatisticsView>("StatisticsView");
+    ComponentRegistry::Register<TroublemakerView>("TroublemakerView");
+    ComponentRegistry::Register<ChestView>("ChestView");
 }

@@ -3,6 +3,7 @@
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsGlide.h"
 #include "core/tools/ToolsManager.h"
+#include "core/tools/ToolsUI.h"
 #include "engine/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -64,20 +65,20 @@ void BaseBarView::ChangeCoin(double value) {
     wf::Log::Info("ChangeCoin:" + std::to_string(value));
     UserControl* control = UserControl::Instance;
     if (!control || !control->m_SData) return;
-    ChangeBarNumber(m_CoinText1.Get(), ToolsManager::NumFormat(control->GetCoins(CoinType::GoldenCoin)), value);
+    ToolsUI::ChangeTextNum(m_CoinText1.Get(), control->GetCoins(CoinType::GoldenCoin), value);
 }
 
 void BaseBarView::ChangeMagicBottle(int value) {
     wf::Log::Info("ChangeMagicBottle:" + std::to_string(value));
     UserControl* control = UserControl::Instance;
     if (!control) return;
-    ChangeBarNumber(m_CoinText2.Get(), std::to_string(control->m_UData.MagicBottle), value);
+    ToolsUI::ChangeTextNum(m_CoinText2.Get(), control->m_UData.MagicBottle, value);
 }
 
 void BaseBarView::ChangeHalloweenCandy(double value) {
     UserControl* control = UserControl::Instance;
     if (!control || !control->m_SData) return;
-    ChangeBarNumber(m_CoinText4.Get(), ToolsManager::NumFormat(control->m_SData->HalloweenCandy), value);
+    ToolsUI::ChangeTextNum(m_CoinText4.Get(), control->m_SData->HalloweenCandy, value);
 }
 
 void BaseBarView::ChangeMagicCoinRound() {

@@ -51,7 +51,7 @@ void ButtonBarView::Awake() {
             button, TextType::Empty,
             [handle, target] {
                 if (wf::GameObject* b = handle.Get()) ToolsGlide::GlideComplete(b);
-                ShowSystemView(target);
+                if (UIControl::Instance) UIControl::Instance->ViewShow(target);
             },
             AudioClipType::ButtonClick);
     }

@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "panels/BaseBarView.h"
 #include "panels/PanelPrefab.h"
 #include "panels/UIControl.h"
@@ -49,12 +48,3 @@ void OpenSmallGame(FunType type) { wf::Log::Info("SmallGameView.ShowView:" + Nam
 
 void CloseSmallGame() { wf::Log::Info("SmallGameView.Close"); }
 
-void ChangeBarNumber(wf::Text* text, const std::string& amount, double /*change*/) {
-    if (text) text->SetText(amount);
-}
-
-void SetCostButton(wf::GameObject* button, double value) {
-    SetTextAt(button, "Reward/Text", ToolsManager::NumFormat(value));
-}
-
-void ShowSystemView(ViewType type) { wf::Log::Info("ViewShow:" + NameOf(type)); }

@@ -7,14 +7,12 @@
 
 #include "core/state/FunType.h"
 #include "core/state/GameEnums.h"
-#include "core/state/ViewType.h"
 #include "tables/audio/AudioClipType.h"
 #include "tables/texts/TextType.h"
 
 namespace wf {
 class Button;
 class GameObject;
-class Text;
 }  // namespace wf
 
 // The catalogue text in the player's language ("" before the hub exists).
@@ -28,11 +26,6 @@ wf::Button* WireButton(wf::GameObject* tr, TextType label, std::function<void()>
 // The picture of the Image of `tr`: a resource path, or a key of the icon catalogue.
 void SetPanelSprite(wf::GameObject* tr, const std::string& path);
 void SetPanelIcon(wf::GameObject* tr, const std::string& key);
-// Until the widget fillers land: the amount written by ChangeTextNum, the cost
-// button by SetButton, the panel switch by ViewShow.
-void ChangeBarNumber(wf::Text* text, const std::string& amount, double change);
-void SetCostButton(wf::GameObject* button, double value);
-void ShowSystemView(ViewType type);
 // Opens the mini-game host on the panel of `type` / closes the host.
 void OpenSmallGame(FunType type);
 void CloseSmallGame();

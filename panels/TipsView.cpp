@@ -14,6 +14,7 @@
 #include "panels/PanelPrefab.h"
 #include "panels/PanelWiring.h"
 #include "core/tools/ToolsGlide.h"
+#include "core/tools/ToolsUI.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "minigames/SmallGameManager.h"
 #include "tables/GameConfig.h"
@@ -208,7 +209,7 @@ void TipsView::ShowBuildingQuality(CallbackFun1 call, double value) {
     SetTextAt(panel, "Text2", texts.GetText(TextType::Config129, info->GetName(), std::to_string(q),
                                             std::to_string(q + 1)));
     wf::GameObject* play = panel->Find("Buttons/Play");
-    SetCostButton(play, -config.QualityCount * (q + 1));
+    ToolsUI::SetButton(play, ButtonType::RedPotion3, -config.QualityCount * (q + 1));
     WireButton(
         play, TextType::Empty,
         Answer(call, CallbackType::Confirm, value),

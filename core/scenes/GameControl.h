@@ -17,8 +17,8 @@ public:
 
     // The world camera (template field "m_Camera").
     wf::Ref<wf::Camera> m_Camera;
-    // In the local space of the registry object "UIControl".
-    wf::Vec3 m_PintPos{};
+    // The pin point, a point of the UI canvas's rectangle; its y anchors the fight and system panels.
+    wf::Vec2 m_PintPos{};
 
     static void Fields(wf::FieldList<GameControl>& f);
 

@@ -3,7 +3,10 @@
 // full-screen frame with the tutorial-end letter, and the self-destroying object.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FrameFixture.h"
 #include "core/tools/ToolsManager.h"
@@ -11,6 +14,7 @@
 #include "panels/ButtonBarView.h"
 #include "panels/DestroyObject.h"
 #include "panels/FullView.h"
+#include "panels/SystemView.h"
 
 namespace {
 
@@ -84,19 +88,60 @@ TEST_F(BarsTest, TheCurrencyBarShowsEachAmountAtStart) {
     EXPECT_EQ(bar->GetCoinIcon1(), Find(Coins("Coins1/LifeIcon")));
 }
 
-TEST_F(BarsTest, GoldAndBottlesRedrawThroughTheirChanges) {
+// A change pops the number (old amount and the signed change, scaled 0 -> 1.2
+// in 0.5 s and back to 1 in 1 s) and ends on the new amount; 0 writes it plainly.
+TEST_F(BarsTest, AmountsRedrawThroughTheirChangesOnTheClock) {
     BaseBarView* bar = UIControl::Find<BaseBarView>(ViewType::BaseBarView);
-    control_->SetCoins(CoinType::GoldenCoin, 123456789, false);
-    EXPECT_EQ(TextOf(Coins("Coins1/Text")), ToolsManager::NumFormat(123456789));
-    control_->m_UData.MagicBottle = 250;
-    bar->ChangeMagicBottle(-10);
-    EXPECT_EQ(TextOf(Coins("Coins2/Text")), "250");
-    player_->HalloweenCandy = 1500;
-    bar->ChangeHalloweenCandy(0);
-    EXPECT_EQ(TextOf(Coins("Coins4/Text")), ToolsManager::NumFormat(1500));
-    player_->Coins[CoinType::MagicCoinRound] = 12;
-    bar->ChangeMagicCoinRound();
-    EXPECT_EQ(TextOf(Coins("Coins3/Text")), "12");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* slot;
+        std::string during;  // "" for no pop
+        std::string after;
+    };
+    const Case cases[] = {
+        {"gold earned", [&] { control_->SetCoins(CoinType::GoldenCoin, 123456789, false); }, "Coins1",
+         "<b>0<color=#45FF00> +" + ToolsManager::NumFormat(123456789) + "</color></b>",
+         "<b>" + ToolsManager::NumFormat(123456789) + "</b>"},
+        {"gold spent", [&] { control_->ReduceCoins(CoinType::GoldenCoin, 23456789); }, "Coins1",
+         "<b>" + ToolsManager::NumFormat(123456789) + "<color=#FF000D> " + ToolsManager::NumFormat(-23456789) +
+             "</color></b>",
+         "<b>" + ToolsManager::NumFormat(100000000) + "</b>"},
+        {"bottles spent",
+         [&] {
+             control_->m_UData.MagicBottle = 250;
+             bar->ChangeMagicBottle(-10);
+         },
+         "Coins2", "<b>260<color=#FF000D> -10</color></b>", "<b>250</b>"},
+        {"candy redrawn",
+         [&] {
+             player_->HalloweenCandy = 1500;
+             bar->ChangeHalloweenCandy(0);
+         },
+         "Coins4", "", ToolsManager::NumFormat(1500)},
+        {"round magic coins",
+         [&] {
+             player_->Coins[CoinType::MagicCoinRound] = 12;
+             bar->ChangeMagicCoinRound();
+         },
+         "Coins3", "", "12"},
+    };
+    for (const Case& c : cases) {
+        const std::string slot = Coins(std::string(c.slot) + "/Text");
+        wf::GameObject* text = Find(slot);
+        c.change();
+        if (c.during.empty()) {
+            EXPECT_EQ(TextOf(slot), c.after) << c.name;
+            EXPECT_FLOAT_EQ(text->Transform().localScale.x, 1) << c.name;
+            continue;
+        }
+        EXPECT_EQ(TextOf(slot), c.during) << c.name;
+        Seconds(0.5);
+        EXPECT_NEAR(text->Transform().localScale.x, 1.2f, 0.01f) << c.name;
+        Seconds(1.05);
+        EXPECT_FLOAT_EQ(text->Transform().localScale.x, 1) << c.name;
+        EXPECT_EQ(TextOf(slot), c.after) << c.name;
+    }
 }
 
 TEST_F(BarsTest, TheNewsTickerTypesItsLineAndTakesNoTapWhileTyping) {
@@ -162,6 +207,63 @@ TEST_F(BarsTest, ASelfDestroyingObjectGoesAfterItsTime) {
     EXPECT_NE(spark.Get(), nullptr);
     Seconds(0.2);
     EXPECT_EQ(spark.Get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame with the eight exclusive panels the bottom bar switches.
+class BottomBarSwitching : public BarsTest {
+protected:
+    std::string FramePanels() const override {
+        std::string panels = BarsTest::FramePanels();
+        for (ViewType vt : kExclusive) {
+            panels += R"(,{"name":")" + NameOf(vt) + R"(","components":[{"type":")" + NameOf(vt) +
+                      R"("}],"children":[{"name":"View","active":false}]})";
+        }
+        return panels;
+    }
+    std::vector<ViewType> ShownPanels() const {
+        std::vector<ViewType> shown;
+        for (ViewType vt : kExclusive) {
+            if (UIControl::Instance->GetView<SystemView>(vt)->IsShown()) shown.push_back(vt);
+        }
+        return shown;
+    }
+    static constexpr ViewType kExclusive[] = {ViewType::BuildingsView,    ViewType::BuffsView,
+                                              ViewType::SettingsView,     ViewType::AchievementsView,
+                                              ViewType::ActivityView,     ViewType::StatisticsView,
+                                              ViewType::TroublemakerView, ViewType::ChestView};
+};
+
+TEST_F(BottomBarSwitching, EachButtonShowsItsPanelAloneAndAgainKeepsIt) {
+    const std::pair<const char*, ViewType> buttons[] = {
+        {"ButtonSettings", ViewType::SettingsView},       {"ButtonBuffs", ViewType::BuffsView},
+        {"ButtonAchievements", ViewType::AchievementsView}, {"ButtonActivity", ViewType::ActivityView},
+        {"ButtonChest", ViewType::ChestView},             {"ButtonStatistics", ViewType::StatisticsView},
+        {"ButtonTroublemaker", ViewType::TroublemakerView}, {"ButtonBuildings", ViewType::BuildingsView},
+    };
+    for (const auto& [button, view] : buttons) {
+        for (int press = 0; press < 2; ++press) {
+            ASSERT_TRUE(Click(Bar(std::string("Buttons/") + button))) << button;
+            EXPECT_EQ(ShownPanels(), std::vector<ViewType>{view}) << button << " press " << press;
+            EXPECT_EQ(LastSound(), AudioClipType::ButtonClick);
+        }
+    }
+}
+
+TEST_F(BottomBarSwitching, ASwitchClosesAnOpenDialogWithoutAnAnswer) {
+    int answers = 0;
+    tips_->ShowConfirm("t", "x", [&](CallbackType, double) { ++answers; }, 1);
+    tips_->ShowInformation(TextType::InformationTitle, "kept", 2);
+    EXPECT_FALSE(Click(Bar("Buttons/ButtonChest"))) << "the backdrop covers the bar";
+    UIControl::Instance->ViewShow(ViewType::ChestView);
+    EXPECT_EQ(ShownPanels(), std::vector<ViewType>{ViewType::ChestView});
+    EXPECT_FALSE(Shown(Tips("Confirm")));
+    EXPECT_FALSE(Shown(Tips("ButtonBG")));
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(tips_->Toasts().size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "panels/ActivityView.h"
+
+void ActivityView::Fields(wf::FieldList<ActivityView>& f) { AddSystemViewFields(f); }
