@@ -1,10 +1,10 @@
-// The main screen's frame drawn offscreen: the currency bar at the top, the
-// bottom bar, and over them a toast and a dialog on the dimmed backdrop.
+// The game's Main scene drawn offscreen with a toast and a dialog open: the
+// currency bar and the bottom bar under the dimmed backdrop, the quality
+// dialog with its pink price button, and the toast pill above it.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "FrameFixture.h"
@@ -17,39 +17,60 @@ bool Near(wf::Color a, wf::Color b, float tolerance = 0.03f) {
     return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
 }
 wf::Color Hex(const char* text) { return *wf::Color::FromHex(text); }
+wf::Color Dimmed(wf::Color c) { return {c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, 1}; }
 
-class FrameScreenshot : public FrameFixture {};
+class FrameScreenshot : public FrameFixture {
+protected:
+    // The game's own Main scene in place of the test frame.
+    void LoadMain() {
+        runner_->GetEngine().LoadScene("Main");
+        Step(2);
+        ASSERT_EQ(runner_->GetEngine().SceneName(), "Main");
+        tips_ = UIControl::Find<TipsView>(ViewType::TipsView);
+        ASSERT_NE(tips_, nullptr);
+    }
+};
 
-TEST_F(FrameScreenshot, TheFrameWithAToastAndADialog) {
+TEST_F(FrameScreenshot, MainWithAToastAndADialog) {
+    player_->Coins[CoinType::GoldenCoin] = 123456789;
+    control_->m_UData.MagicBottle = 250;
+    player_->BuildingStatisticsDatas.Find(1001)->Q = 2;
+    LoadMain();
+    tips_->ShowBuildingQuality(nullptr, 1001);
+    tips_->ShowInformation(TextType::InformationTitle, "恭喜您，获得金币：1,000", 2);
+    Step();
+
+    // The key widgets are there and shown.
+    for (const char* path : {"BaseBarView/View/Coin/GameObject/Coins1/Text", "BaseBarView/View/News",
+                             "ButtonBarView/View/Buttons/ButtonBuildings", "ButtonBarView/View/Buttons/ButtonTroublemaker",
+                             "TipsView/ButtonBG", "TipsView/BuildingQuality/Buttons/Play"}) {
+        EXPECT_TRUE(Shown(std::string("Canvas/UIControl/") + path)) << path;
+    }
+    EXPECT_EQ(TextOf("Canvas/UIControl/BaseBarView/View/Coin/GameObject/Coins1/Text"), ToolsManager::NumFormat(123456789));
+    EXPECT_EQ(TextOf("Canvas/UIControl/BaseBarView/View/Coin/GameObject/Coins2/Text"), "250");
+    EXPECT_EQ(TextOf("Canvas/UIControl/ButtonBarView/View/Buttons/ButtonChest/Text"), "宝箱");
+    ASSERT_EQ(tips_->Toasts().size(), 1u);
+
     auto renderer = wf::SdlRenderer::CreateOffscreen(720, 1280);
     ASSERT_TRUE(renderer);
     wf::Presenter presenter(runner_->GetEngine(), *renderer);
+    presenter.DrawFrame();
+    const std::string file = (std::filesystem::current_path() / "main_toast_dialog.png").string();
+    ASSERT_TRUE(renderer->SavePng(file));
+    std::printf("main screenshot: %s\n", file.c_str());
+
+    // Canvas units, origin at the lower left.
     auto at = [&](float x, float y) {
         wf::Vec2 p = renderer->CanvasToPixels({x, y});
         return renderer->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
     };
-    player_->Coins[CoinType::GoldenCoin] = 123456789;
-    control_->m_UData.MagicBottle = 250;
-    player_->BuildingStatisticsDatas.Find(1001)->Q = 2;
-    UIControl::Find<BaseBarView>(ViewType::BaseBarView)->ChangeCoin(0);
-    tips_->ShowBuildingQuality(nullptr, 1001);
-    tips_->ShowInformation(TextType::InformationTitle, "恭喜您，获得金币：1,000", 2);
-    Step();
-    presenter.DrawFrame();
-    const std::string file = (std::filesystem::current_path() / "frame_toast_dialog.png").string();
-    ASSERT_TRUE(renderer->SavePng(file));
-    std::printf("frame screenshot: %s\n", file.c_str());
-    (void)at; (void)Near; (void)Hex;
-    const char* env = std::getenv("WF_SHOTS");
-    if (env) {
-        auto shot = [&](const char* name) { Step(); presenter.DrawFrame(); renderer->SavePng(std::string("/tmp/i21/") + name + ".png"); };
-        tips_->Close(); player_->MagicCoinHistory = 200; player_->Coins[CoinType::MagicCoinRound] = 30; tips_->ShowSeeDesc(nullptr); shot("seedesc");
-        tips_->Close(); tips_->ShowDevilsEyeDouble("恭喜获得", nullptr, 1500, true, nullptr); shot("devilseye");
-        tips_->Close(); tips_->ShowLetter(nullptr); shot("letter");
-        tips_->Close(); tips_->ShowConfirm2("确定要离线吗？", "离线", "取消", 0, nullptr, 0); shot("confirm2");
-        tips_->Close(); tips_->ShowConfirmCoin("购买", "花费魔法糖果", 30, nullptr, 0); shot("confirmcoin");
-        tips_->Close(); tips_->ShowInformation2(TextType::InformationTitle, "第二种提示", 2); for (int i=0;i<3;++i) tips_->ShowInformation(TextType::InformationErrorTitle, "操作过于频繁请稍后再试！", 2); shot("toasts");
-    }
+    const wf::Color panel = Hex("#2A1A4A");
+    EXPECT_TRUE(Near(at(12, 1240), Dimmed(panel))) << "the currency bar under the backdrop";
+    EXPECT_TRUE(Near(at(360, 4), Dimmed(panel))) << "the bottom bar under the backdrop";
+    EXPECT_TRUE(Near(at(360 - 136 + 60, 640 - 236), Hex("#FF6FB1"))) << "the price button";
+    EXPECT_TRUE(Near(at(360 + 136 + 100, 640 - 236 + 30), Hex("#4B3378"))) << "the cancel button";
+    EXPECT_TRUE(Near(at(360, 640 + 380 + 30 - 16), panel)) << "the toast's pill between its lines";
+    EXPECT_TRUE(Near(at(70, 640), panel)) << "the dialog's panel";
 }
 
 }  // namespace

@@ -336,3 +336,19 @@ TEST_F(TipsViewTest, TheCoinEffectPulsesTheGoldIconPerCoinAndHidesWhenDone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TipsViewTest, TheInformationDialogOnlyClosesThroughItsButton) {
+    tips_->ShowConfirmInformation("Notice", "Servers restart at noon.");
+    EXPECT_EQ(TextOf(Tips("ConfirmInformation/Popup/Headline/Text")), "Notice");
+    EXPECT_EQ(TextOf(Tips("ConfirmInformation/Text1")), "Servers restart at noon.");
+    EXPECT_EQ(TextOf(Tips("ConfirmInformation/Buttons/Play/Text")), "确定");
+    ASSERT_TRUE(TapBackdrop());
+    EXPECT_TRUE(Shown(Tips("ConfirmInformation")));
+    ASSERT_TRUE(Click(Tips("ConfirmInformation/Buttons/Play")));
+    EXPECT_EQ(LastSound(), AudioClipType::ButtonClick);
+    EXPECT_TRUE(LayerClosed());
+}
+
+}  // namespace
