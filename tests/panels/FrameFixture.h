@@ -1,8 +1,8 @@
 // FrameFixture: the main screen's frame built from the game's own panel
 // templates (currency bar, bottom bar, full-screen frame, dialog layer) under a
-// panel registry, on a headless engine with a manual clock, over a new player
-// whose session has started. Clicks go through the event system as a player's
-// would; the sounds played are read off the click source.
+// panel registry, over SpineFixture's hub and controller with a new player, on
+// frames of a tenth of a second. Clicks go through the event system as a
+// player's would; the sounds played are read off the click source.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/RegisterGameComponents.h"
+#include "core/SpineFixture.h"
 #include "core/loop/UserControl.h"
 #include "core/scenes/FeelControl.h"
 #include "engine/HeadlessRunner.h"
@@ -29,39 +30,21 @@
 #include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
-class FrameFixture : public ::testing::Test {
+class FrameFixture : public SpineFixture {
 protected:
-    static void SetUpTestSuite() {
-        printing_ = wf::Log::IsEnabled();
-        wf::Log::SetEnabled(false);
-        hub_ = new GameConfig();
-        GameConfig::Instance = hub_;
-        hub_->Init();
-    }
-    static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete hub_;
-        hub_ = nullptr;
-        wf::Log::SetEnabled(printing_);
-    }
-
     void SetUp() override {
-        GameConfig::Instance = hub_;
+        SpineFixture::SetUp();
         RegisterGameComponents();
         wf::AudioSystem::SetBackend(std::make_unique<wf::NullAudioBackend>());
-        previousRoot_ = wf::Resources::Root();
+        // The game's own templates; frames of a tenth of a second.
         wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
-        runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
-        wf::Engine& engine = runner_->GetEngine();
-        control_ = engine.CreateObject("UserControl")->AddComponent<UserControl>();
-        player_ = std::make_shared<SavedData>();
-        control_->InstallPlayerData(player_);
-        player_->Init();
-        player_->CheckData();
+        runner_->SetFrameSeconds(0.1);
+        NewPlayer();
+        player_ = control_->m_SData;
         control_->InitEffectDataValue();
         control_->m_SmallGameManager = std::make_unique<SmallGameManager>();
         control_->Calc();
-        events_ = std::make_unique<wf::EventSystem>(engine);
+        events_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
         BuildFrame();
         Step();
         tips_ = UIControl::Find<TipsView>(ViewType::TipsView);
@@ -69,9 +52,8 @@ protected:
     }
     void TearDown() override {
         events_.reset();
-        runner_.reset();
+        SpineFixture::TearDown();
         wf::AudioSystem::SetBackend(nullptr);
-        wf::Resources::SetRoot(previousRoot_);
     }
 
     // The registry with the frame's panels, each filled from its template.
@@ -145,12 +127,7 @@ protected:
           { "name": "ClickAudioSource1", "components": [{ "type": "AudioSource" }] }
         ]})";
 
-    static inline GameConfig* hub_ = nullptr;
-    static inline bool printing_ = true;
-    std::string previousRoot_;
-    std::unique_ptr<wf::HeadlessRunner> runner_;
     std::unique_ptr<wf::EventSystem> events_;
-    UserControl* control_ = nullptr;
     std::shared_ptr<SavedData> player_;
     TipsView* tips_ = nullptr;
 };
