@@ -46,10 +46,11 @@ void BaseBarView::Start() {
     if (m_MagicBook.Get() && control && control->m_SData) {
         m_MagicBook.Get()->SetText(std::to_string(control->m_SData->MagicArrayNum + 1));
     }
-    ChangeCoin(0);
-    ChangeMagicBottle(0);
-    ChangeMagicCoinRound();
-    ChangeHalloweenCandy(0);
+    // The amounts as they stand (no change to announce).
+    DrawCoin(0);
+    DrawMagicBottle(0);
+    DrawMagicCoinRound();
+    DrawHalloweenCandy(0);
     wf::GameObject* coin = m_View.Get() ? m_View.Get()->Find("Coin") : nullptr;
     wf::Handle<wf::GameObject> coinHandle = coin ? coin->GetHandle() : wf::Handle<wf::GameObject>();
     ToolsManager::OnClickAddListener(
@@ -63,26 +64,36 @@ void BaseBarView::Start() {
 
 void BaseBarView::ChangeCoin(double value) {
     wf::Log::Info("ChangeCoin:" + std::to_string(value));
-    UserControl* control = UserControl::Instance;
-    if (!control || !control->m_SData) return;
-    ToolsUI::ChangeTextNum(m_CoinText1.Get(), control->GetCoins(CoinType::GoldenCoin), value);
+    DrawCoin(value);
 }
 
 void BaseBarView::ChangeMagicBottle(int value) {
     wf::Log::Info("ChangeMagicBottle:" + std::to_string(value));
-    UserControl* control = UserControl::Instance;
-    if (!control) return;
-    ToolsUI::ChangeTextNum(m_CoinText2.Get(), control->m_UData.MagicBottle, value);
+    DrawMagicBottle(value);
 }
 
-void BaseBarView::ChangeHalloweenCandy(double value) {
-    UserControl* control = UserControl::Instance;
-    if (!control || !control->m_SData) return;
-    ToolsUI::ChangeTextNum(m_CoinText4.Get(), control->m_SData->HalloweenCandy, value);
-}
+void BaseBarView::ChangeHalloweenCandy(double value) { DrawHalloweenCandy(value); }
 
 void BaseBarView::ChangeMagicCoinRound() {
     wf::Log::Info("ChangeMagicCoinRound");
+    DrawMagicCoinRound();
+}
+
+void BaseBarView::DrawCoin(double value) {
+    UserControl* control = UserControl::Instance;
+    if (control && control->m_SData) ToolsUI::ChangeTextNum(m_CoinText1.Get(), control->GetCoins(CoinType::GoldenCoin), value);
+}
+
+void BaseBarView::DrawMagicBottle(int value) {
+    if (UserControl* control = UserControl::Instance) ToolsUI::ChangeTextNum(m_CoinText2.Get(), control->m_UData.MagicBottle, value);
+}
+
+void BaseBarView::DrawHalloweenCandy(double value) {
+    UserControl* control = UserControl::Instance;
+    if (control && control->m_SData) ToolsUI::ChangeTextNum(m_CoinText4.Get(), control->m_SData->HalloweenCandy, value);
+}
+
+void BaseBarView::DrawMagicCoinRound() {
     UserControl* control = UserControl::Instance;
     if (!m_CoinText3.Get() || !control || !control->m_SData) return;
     m_CoinText3.Get()->SetText(ToolsManager::NumFormat(control->GetCoins(CoinType::MagicCoinRound)));

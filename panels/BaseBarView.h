@@ -46,4 +46,10 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    void DrawCoin(double value);
+    void DrawMagicBottle(int value);
+    void DrawHalloweenCandy(double value);
+    void DrawMagicCoinRound();
 };

@@ -5,9 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "FrameFixture.h"
+#include "TestOutput.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Presenter.h"
 
@@ -55,7 +55,7 @@ TEST_F(FrameScreenshot, MainWithAToastAndADialog) {
     ASSERT_TRUE(renderer);
     wf::Presenter presenter(runner_->GetEngine(), *renderer);
     presenter.DrawFrame();
-    const std::string file = (std::filesystem::current_path() / "main_toast_dialog.png").string();
+    const std::string file = wf::test::OutputFile("main_toast_dialog.png");
     ASSERT_TRUE(renderer->SavePng(file));
     std::printf("main screenshot: %s\n", file.c_str());
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "CaseNames.h"
 #include "FrameFixture.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "panels/BaseBarView.h"
@@ -84,8 +85,7 @@ TEST_F(TipsViewTest, ToastsStackDownwardsAndOutliveTheLayersClose) {
 
 // One row per dialog button: how it is opened, the button, and the answer and
 // sound it gives.
-struct ButtonCase {
-    const char* name;
+struct ButtonCase : wf::test::NamedCase {
     std::function<void(TipsView&, CallbackFun1, CallbackFun0)> open;
     const char* button;
     CallbackType answer;
@@ -122,31 +122,31 @@ const auto kLetter = [](TipsView& t, CallbackFun1, CallbackFun0 c) { t.ShowLette
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, TipsButtons,
     ::testing::Values(
-        ButtonCase{"SeeDescPlay", kSeeDesc, "SeeDesc/Buttons/Play", CallbackType::Confirm, 0, AudioClipType::ButtonClick},
-        ButtonCase{"SeeDescQuit", kSeeDesc, "SeeDesc/Buttons/Quit", CallbackType::Cancel, 0, AudioClipType::ButtonClick},
-        ButtonCase{"SeeDescClose", kSeeDesc, "SeeDesc/Popup/Close Button", CallbackType::Cancel, 0,
+        ButtonCase{{"SeeDescPlay"}, kSeeDesc, "SeeDesc/Buttons/Play", CallbackType::Confirm, 0, AudioClipType::ButtonClick},
+        ButtonCase{{"SeeDescQuit"}, kSeeDesc, "SeeDesc/Buttons/Quit", CallbackType::Cancel, 0, AudioClipType::ButtonClick},
+        ButtonCase{{"SeeDescClose"}, kSeeDesc, "SeeDesc/Popup/Close Button", CallbackType::Cancel, 0,
                    AudioClipType::ButtonClick},
-        ButtonCase{"SeeDescBackdrop", kSeeDesc, "ButtonBG", CallbackType::Cancel, 0, AudioClipType::ButtonSoft},
-        ButtonCase{"QualityPlay", kQuality, "BuildingQuality/Buttons/Play", CallbackType::Confirm, 1003,
+        ButtonCase{{"SeeDescBackdrop"}, kSeeDesc, "ButtonBG", CallbackType::Cancel, 0, AudioClipType::ButtonSoft},
+        ButtonCase{{"QualityPlay"}, kQuality, "BuildingQuality/Buttons/Play", CallbackType::Confirm, 1003,
                    AudioClipType::ButtonClick},
-        ButtonCase{"QualityQuit", kQuality, "BuildingQuality/Buttons/Quit", CallbackType::Cancel, 1003,
+        ButtonCase{{"QualityQuit"}, kQuality, "BuildingQuality/Buttons/Quit", CallbackType::Cancel, 1003,
                    AudioClipType::ButtonSoft},
-        ButtonCase{"QualityBackdrop", kQuality, "ButtonBG", CallbackType::Cancel, 1003, AudioClipType::ButtonSoft},
-        ButtonCase{"Confirm2Play", kConfirm2, "Confirm2/Buttons/Play", CallbackType::Confirm, 7, AudioClipType::Empty},
-        ButtonCase{"Confirm2Quit", kConfirm2, "Confirm2/Buttons/Quit", CallbackType::Cancel, 7, AudioClipType::ButtonSoft},
-        ButtonCase{"ConfirmPlay", kConfirm, "Confirm/Buttons/Play", CallbackType::Confirm, 4, AudioClipType::ButtonClick},
-        ButtonCase{"ConfirmQuit", kConfirm, "Confirm/Buttons/Quit", CallbackType::Cancel, 4, AudioClipType::ButtonSoft},
-        ButtonCase{"LanguageConfirm", kLanguage, "Confirm/ButtonConfirm", CallbackType::Confirm, 2,
+        ButtonCase{{"QualityBackdrop"}, kQuality, "ButtonBG", CallbackType::Cancel, 1003, AudioClipType::ButtonSoft},
+        ButtonCase{{"Confirm2Play"}, kConfirm2, "Confirm2/Buttons/Play", CallbackType::Confirm, 7, AudioClipType::Empty},
+        ButtonCase{{"Confirm2Quit"}, kConfirm2, "Confirm2/Buttons/Quit", CallbackType::Cancel, 7, AudioClipType::ButtonSoft},
+        ButtonCase{{"ConfirmPlay"}, kConfirm, "Confirm/Buttons/Play", CallbackType::Confirm, 4, AudioClipType::ButtonClick},
+        ButtonCase{{"ConfirmQuit"}, kConfirm, "Confirm/Buttons/Quit", CallbackType::Cancel, 4, AudioClipType::ButtonSoft},
+        ButtonCase{{"LanguageConfirm"}, kLanguage, "Confirm/ButtonConfirm", CallbackType::Confirm, 2,
                    AudioClipType::ButtonClick},
-        ButtonCase{"LanguageCancel", kLanguage, "Confirm/ButtonCancel", CallbackType::Cancel, 2, AudioClipType::ButtonSoft},
-        ButtonCase{"ADPlay", kAD, "ConfirmAD/Buttons/Play", CallbackType::Confirm, 5, AudioClipType::ButtonClick},
-        ButtonCase{"ADQuit", kAD, "ConfirmAD/Buttons/Quit", CallbackType::Cancel, 5, AudioClipType::ButtonSoft},
-        ButtonCase{"CoinPlay", kCoin, "ConfirmCoin/Buttons/Play", CallbackType::Confirm, 6, AudioClipType::ButtonClick},
-        ButtonCase{"CoinQuit", kCoin, "ConfirmCoin/Buttons/Quit", CallbackType::Cancel, 6, AudioClipType::ButtonSoft},
-        ButtonCase{"DevilsEyeCancel", kDevilsEye, "DevilsEye/Popup/Popup - Small/ButtonCancel", CallbackType::Cancel, -1,
+        ButtonCase{{"LanguageCancel"}, kLanguage, "Confirm/ButtonCancel", CallbackType::Cancel, 2, AudioClipType::ButtonSoft},
+        ButtonCase{{"ADPlay"}, kAD, "ConfirmAD/Buttons/Play", CallbackType::Confirm, 5, AudioClipType::ButtonClick},
+        ButtonCase{{"ADQuit"}, kAD, "ConfirmAD/Buttons/Quit", CallbackType::Cancel, 5, AudioClipType::ButtonSoft},
+        ButtonCase{{"CoinPlay"}, kCoin, "ConfirmCoin/Buttons/Play", CallbackType::Confirm, 6, AudioClipType::ButtonClick},
+        ButtonCase{{"CoinQuit"}, kCoin, "ConfirmCoin/Buttons/Quit", CallbackType::Cancel, 6, AudioClipType::ButtonSoft},
+        ButtonCase{{"DevilsEyeCancel"}, kDevilsEye, "DevilsEye/Popup/Popup - Small/ButtonCancel", CallbackType::Cancel, -1,
                    AudioClipType::ButtonSoft},
-        ButtonCase{"LetterPlay", kLetter, "Letter/ButtonPlay", CallbackType::Confirm, -1, AudioClipType::ButtonClick}),
-    [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+        ButtonCase{{"LetterPlay"}, kLetter, "Letter/ButtonPlay", CallbackType::Confirm, -1, AudioClipType::ButtonClick}),
+    wf::test::CaseName());
 
 TEST_F(TipsViewTest, AReopenedDialogAnswersTheNewCaller) {
     int first = 0;
@@ -227,8 +227,7 @@ TEST_F(TipsViewTest, Confirm2JumpsForEachExtraPressAndQuitCancelsAnyTime) {
 }
 
 // The tenfold button by the day's count and whether a video is ready.
-struct TenfoldCase {
-    const char* name;
+struct TenfoldCase : wf::test::NamedCase {
     int count;
     bool videoLoaded;
     bool staysOpen;       // the reward dialog is still there
@@ -278,11 +277,11 @@ TEST_P(Tenfold, ChoosesVideoOrLetterAndNeverLosesTheReward) {
 
 INSTANTIATE_TEST_SUITE_P(
     DevilsEye, Tenfold,
-    ::testing::Values(TenfoldCase{"VideoSlotWithVideo", 0, true, false, false, true},
-                      TenfoldCase{"VideoSlotWithoutVideo", 4, false, true, false, false},
-                      TenfoldCase{"LetterSlot", 1, false, false, true, false},
-                      TenfoldCase{"AfterTheLastVideoSlot", 9, false, false, true, false}),
-    [](const ::testing::TestParamInfo<TenfoldCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(TenfoldCase{{"VideoSlotWithVideo"}, 0, true, false, false, true},
+                      TenfoldCase{{"VideoSlotWithoutVideo"}, 4, false, true, false, false},
+                      TenfoldCase{{"LetterSlot"}, 1, false, false, true, false},
+                      TenfoldCase{{"AfterTheLastVideoSlot"}, 9, false, false, true, false}),
+    wf::test::CaseName());
 
 TEST_F(TipsViewTest, TheTenfoldButtonIsThrottledAndTheBackdropsIgnoreTaps) {
     player_->ADDevilsEyeCount = 1;
