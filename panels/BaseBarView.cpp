@@ -81,11 +81,13 @@ void BaseBarView::ChangeMagicCoinRound() {
 
 void BaseBarView::DrawCoin(double value) {
     UserControl* control = UserControl::Instance;
-    if (control && control->m_SData) ToolsUI::ChangeTextNum(m_CoinText1.Get(), control->GetCoins(CoinType::GoldenCoin), value);
+    if (control && control->m_SData)
+        ToolsUI::ChangeTextNum(m_CoinText1.Get(), control->GetCoins(CoinType::GoldenCoin), value);
 }
 
 void BaseBarView::DrawMagicBottle(int value) {
-    if (UserControl* control = UserControl::Instance) ToolsUI::ChangeTextNum(m_CoinText2.Get(), control->m_UData.MagicBottle, value);
+    if (UserControl* control = UserControl::Instance)
+        ToolsUI::ChangeTextNum(m_CoinText2.Get(), control->m_UData.MagicBottle, value);
 }
 
 void BaseBarView::DrawHalloweenCandy(double value) {

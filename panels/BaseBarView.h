@@ -20,15 +20,15 @@ public:
     std::string m_Prefab;
     static void Fields(wf::FieldList<BaseBarView>& f) { f.Add("m_Prefab", &BaseBarView::m_Prefab); }
 
-    wf::Handle<wf::GameObject> m_View;      // "View"
-    wf::Handle<wf::GameObject> m_News;      // "View/News", the ticker's button
-    wf::Handle<wf::Text> m_NewsText;        // "News/Text"
-    wf::Handle<wf::Text> m_MagicBook;       // "Coin/GameObject/MagicBook/Text"
-    wf::Handle<wf::GameObject> m_CoinIcon1; // the gold icon that coin effects pulse
-    wf::Handle<wf::Text> m_CoinText1;       // gold
-    wf::Handle<wf::Text> m_CoinText2;       // magic bottles
-    wf::Handle<wf::Text> m_CoinText3;       // the round's magic coins
-    wf::Handle<wf::Text> m_CoinText4;       // Halloween candy
+    wf::Handle<wf::GameObject> m_View;       // "View"
+    wf::Handle<wf::GameObject> m_News;       // "View/News", the ticker's button
+    wf::Handle<wf::Text> m_NewsText;         // "News/Text"
+    wf::Handle<wf::Text> m_MagicBook;        // "Coin/GameObject/MagicBook/Text"
+    wf::Handle<wf::GameObject> m_CoinIcon1;  // the gold icon that coin effects pulse
+    wf::Handle<wf::Text> m_CoinText1;        // gold
+    wf::Handle<wf::Text> m_CoinText2;        // magic bottles
+    wf::Handle<wf::Text> m_CoinText3;        // the round's magic coins
+    wf::Handle<wf::Text> m_CoinText4;        // Halloween candy
 
     // Redraws the gold balance; `value` is the signed change just made.
     void ChangeCoin(double value);

@@ -5,8 +5,9 @@
 
 namespace {
 constexpr FullViewType kRegistered[] = {
-    FullViewType::WindowBg, FullViewType::InheritsView, FullViewType::NoviceGuideEndView,
-    FullViewType::ShowAchieviementsView, FullViewType::ShowBuffsView,
+    FullViewType::WindowBg,           FullViewType::InheritsView,
+    FullViewType::NoviceGuideEndView, FullViewType::ShowAchieviementsView,
+    FullViewType::ShowBuffsView,
 };
 }  // namespace
 

@@ -25,7 +25,7 @@ enum class FullViewType : int32_t {
 template <>
 struct EnumNames<FullViewType> {
     static constexpr std::pair<int, std::string_view> entries[] = {
-        {0, "Empty"}, {1, "WindowBg"}, {2, "InheritsView"}, {3, "ShowAchieviementsView"},
+        {0, "Empty"},         {1, "WindowBg"},           {2, "InheritsView"}, {3, "ShowAchieviementsView"},
         {4, "ShowBuffsView"}, {5, "NoviceGuideEndView"}, {6, "End"},
     };
 };

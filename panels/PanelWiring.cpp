@@ -47,4 +47,3 @@ wf::GameObject* CoinIcon1() {
 void OpenSmallGame(FunType type) { wf::Log::Info("SmallGameView.ShowView:" + NameOf(type)); }
 
 void CloseSmallGame() { wf::Log::Info("SmallGameView.Close"); }
-

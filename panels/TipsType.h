@@ -27,9 +27,9 @@ enum class TipsType : int32_t {
 template <>
 struct EnumNames<TipsType> {
     static constexpr std::pair<int, std::string_view> entries[] = {
-        {0, "ButtonBG"}, {1, "SeeDesc"}, {2, "ConfirmCoin"}, {3, "ConfirmAD"}, {4, "Confirm"},
-        {5, "Confirm2"}, {6, "ConfirmInformation"}, {7, "Information"}, {8, "Information2"},
-        {9, "BuildingQuality"}, {10, "DevilsEye"}, {11, "Letter"}, {12, "Effects"},
-        {13, "PopupReward"}, {14, "EquipmentsInfo"},
+        {0, "ButtonBG"},     {1, "SeeDesc"},         {2, "ConfirmCoin"},        {3, "ConfirmAD"},
+        {4, "Confirm"},      {5, "Confirm2"},        {6, "ConfirmInformation"}, {7, "Information"},
+        {8, "Information2"}, {9, "BuildingQuality"}, {10, "DevilsEye"},         {11, "Letter"},
+        {12, "Effects"},     {13, "PopupReward"},    {14, "EquipmentsInfo"},
     };
 };

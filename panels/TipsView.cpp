@@ -5,18 +5,18 @@
 
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
+#include "core/tools/ToolsGlide.h"
 #include "core/tools/ToolsManager.h"
+#include "core/tools/ToolsUI.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "minigames/SmallGameManager.h"
 #include "panels/PanelPrefab.h"
 #include "panels/PanelWiring.h"
-#include "core/tools/ToolsGlide.h"
-#include "core/tools/ToolsUI.h"
-#include "engine/fx/ParticleEmitter.h"
-#include "minigames/SmallGameManager.h"
 #include "tables/GameConfig.h"
 #include "tables/small/DevilsEyeConfig.h"
 
@@ -24,10 +24,10 @@ namespace {
 
 // Registration order when the layer wakes.
 constexpr TipsType kRegistered[] = {
-    TipsType::ButtonBG,     TipsType::Confirm,           TipsType::ConfirmCoin,        TipsType::Confirm2,
-    TipsType::SeeDesc,      TipsType::Information,       TipsType::Information2,       TipsType::ConfirmInformation,
-    TipsType::ConfirmAD,    TipsType::BuildingQuality,   TipsType::DevilsEye,          TipsType::Letter,
-    TipsType::Effects,      TipsType::PopupReward,       TipsType::EquipmentsInfo,
+    TipsType::ButtonBG,  TipsType::Confirm,         TipsType::ConfirmCoin,    TipsType::Confirm2,
+    TipsType::SeeDesc,   TipsType::Information,     TipsType::Information2,   TipsType::ConfirmInformation,
+    TipsType::ConfirmAD, TipsType::BuildingQuality, TipsType::DevilsEye,      TipsType::Letter,
+    TipsType::Effects,   TipsType::PopupReward,     TipsType::EquipmentsInfo,
 };
 
 // Toasts stack downwards from their template's place, this far apart; the
@@ -92,10 +92,7 @@ void TipsView::ShowButtonBG(CallbackFun1 call, double value, bool isClose) {
         WireButton(bg, TextType::Empty, nullptr, AudioClipType::Empty);
         return;
     }
-    WireButton(
-        bg, TextType::Empty,
-        Answer(call, CallbackType::Cancel, value),
-        AudioClipType::ButtonSoft);
+    WireButton(bg, TextType::Empty, Answer(call, CallbackType::Cancel, value), AudioClipType::ButtonSoft);
 }
 
 // ---- Toasts ----------------------------------------------------------------
@@ -166,20 +163,22 @@ void TipsView::ShowSeeDesc(CallbackFun1 call) {
     SetTextAt(panel, "Num/Text1",
               texts.GetText(TextType::Config72, ToolsManager::NumFormat(player->MagicCoinHistory * pro + 1)));
     SetTextAt(panel, "Num/Text2",
-              texts.GetText(TextType::Config72,
-                            ToolsManager::NumFormat((round + player->MagicCoinHistory) * pro + 1)));
+              texts.GetText(TextType::Config72, ToolsManager::NumFormat((round + player->MagicCoinHistory) * pro + 1)));
 
     // A refused reboot keeps the dialog and plays only the toast's sound.
-    WireButton(panel->Find("Buttons/Play"), TextType::QiDong, [this, call] {
-        UserControl* control = UserControl::Instance;
-        if (!control || control->GetCoins(CoinType::MagicCoinRound) <= 0) {
-            ShowInformation(TextType::InformationTitle, "请拥有至少一个魔鬼糖浆，再来开启！", 2);
-            return;
-        }
-        Close();
-        if (call) call(CallbackType::Confirm, 0);
-        PlayPanelSound(AudioClipType::ButtonClick);
-    }, AudioClipType::Empty);
+    WireButton(
+        panel->Find("Buttons/Play"), TextType::QiDong,
+        [this, call] {
+            UserControl* control = UserControl::Instance;
+            if (!control || control->GetCoins(CoinType::MagicCoinRound) <= 0) {
+                ShowInformation(TextType::InformationTitle, "请拥有至少一个魔鬼糖浆，再来开启！", 2);
+                return;
+            }
+            Close();
+            if (call) call(CallbackType::Confirm, 0);
+            PlayPanelSound(AudioClipType::ButtonClick);
+        },
+        AudioClipType::Empty);
     const std::function<void()> quit = Answer(call, CallbackType::Cancel, 0);
     WireButton(panel->Find("Buttons/Quit"), TextType::WoZaiXiangXiang, quit, AudioClipType::ButtonClick);
     WireButton(panel->Find("Popup/Close Button"), TextType::Empty, quit, AudioClipType::ButtonClick);
@@ -206,18 +205,13 @@ void TipsView::ShowBuildingQuality(CallbackFun1 call, double value) {
     SetTextAt(panel, "Desc", info->GetDesc());
     SetTextAt(panel, "Quality/Text", texts.GetText(TextType::LV, q));
     SetTextAt(panel, "Text1", texts.GetText(TextType::WPText185, ToolsManager::NumFormat(statistics->GetPro())));
-    SetTextAt(panel, "Text2", texts.GetText(TextType::Config129, info->GetName(), std::to_string(q),
-                                            std::to_string(q + 1)));
+    SetTextAt(panel, "Text2",
+              texts.GetText(TextType::Config129, info->GetName(), std::to_string(q), std::to_string(q + 1)));
     wf::GameObject* play = panel->Find("Buttons/Play");
     ToolsUI::SetButton(play, ButtonType::RedPotion3, -config.QualityCount * (q + 1));
-    WireButton(
-        play, TextType::Empty,
-        Answer(call, CallbackType::Confirm, value),
-        AudioClipType::ButtonClick);
-    WireButton(
-        panel->Find("Buttons/Quit"), TextType::WoZaiXiangXiang,
-        Answer(call, CallbackType::Cancel, value),
-        AudioClipType::ButtonSoft);
+    WireButton(play, TextType::Empty, Answer(call, CallbackType::Confirm, value), AudioClipType::ButtonClick);
+    WireButton(panel->Find("Buttons/Quit"), TextType::WoZaiXiangXiang, Answer(call, CallbackType::Cancel, value),
+               AudioClipType::ButtonSoft);
 }
 
 void TipsView::ShowDevilsEyeDouble(const std::string& title, CallbackFun0 call, double sum, bool isDoub,
@@ -230,7 +224,8 @@ void TipsView::ShowDevilsEyeDouble(const std::string& title, CallbackFun0 call, 
     const TextConfig& texts = config.m_TextConfig;
     wf::GameObject* popup = panel->Find("Popup/Popup - Small");
     SetTextAt(popup, "Headline/Text", title);
-    SetTextAt(popup, "Text", texts.GetText(TextType::WPText23, control->m_SmallGameManager->DevilsEye.GetAD_DevilsEye_Num(), 5));
+    SetTextAt(popup, "Text",
+              texts.GetText(TextType::WPText23, control->m_SmallGameManager->DevilsEye.GetAD_DevilsEye_Num(), 5));
     SetPanelIcon(popup ? popup->Find("Icon") : nullptr, "Coin" + std::to_string(info ? info->ID : 0));
     SetTextAt(popup, "Icon/Text", isDoub ? "双倍暴击" : "");
     SetTextAt(popup, "ButtonAD/Reward/Text",
@@ -239,26 +234,29 @@ void TipsView::ShowDevilsEyeDouble(const std::string& title, CallbackFun0 call, 
     SetTextAt(popup, "ButtonCancel/Text", texts.GetText(TextType::Config191, ToolsManager::NumFormat(sum)));
 
     wf::GameObject* buttonAD = popup ? popup->Find("ButtonAD") : nullptr;
-    WireButton(buttonAD, TextType::Empty, [this, call] {
-        UserControl* control = UserControl::Instance;
-        SavedData* player = Player();
-        if (!control || !player) return;
-        const bool byVideo = DevilsEyeByVideo(player->ADDevilsEyeCount);
-        // Without a video the reward dialog stays, so the base reward is never
-        // lost; the check comes first so that a retry is not taken as too frequent.
-        if (byVideo && !control->m_ADManager.IsLoaded()) {
-            ShowInformation(TextType::InformationErrorTitle, "广告加载中，请稍后尝试！", 2);
-            return;
-        }
-        if (control->m_ClickDelayManager.Check("ShowDevilsEyeDouble", 5)) return;
-        Close();
-        if (byVideo) {
-            control->m_ADManager.ShowAD(call, ADFunType::AD_DevilsEye);
-        } else {
-            ShowLetter(call);
-        }
-        PlayPanelSound(AudioClipType::ButtonClick);
-    }, AudioClipType::Empty);
+    WireButton(
+        buttonAD, TextType::Empty,
+        [this, call] {
+            UserControl* control = UserControl::Instance;
+            SavedData* player = Player();
+            if (!control || !player) return;
+            const bool byVideo = DevilsEyeByVideo(player->ADDevilsEyeCount);
+            // Without a video the reward dialog stays, so the base reward is never
+            // lost; the check comes first so that a retry is not taken as too frequent.
+            if (byVideo && !control->m_ADManager.IsLoaded()) {
+                ShowInformation(TextType::InformationErrorTitle, "广告加载中，请稍后尝试！", 2);
+                return;
+            }
+            if (control->m_ClickDelayManager.Check("ShowDevilsEyeDouble", 5)) return;
+            Close();
+            if (byVideo) {
+                control->m_ADManager.ShowAD(call, ADFunType::AD_DevilsEye);
+            } else {
+                ShowLetter(call);
+            }
+            PlayPanelSound(AudioClipType::ButtonClick);
+        },
+        AudioClipType::Empty);
     WireButton(
         popup ? popup->Find("ButtonCancel") : nullptr, TextType::Empty,
         [this, call] {
@@ -288,7 +286,8 @@ void TipsView::ShowLetter(CallbackFun0 call) {
         panel->Find("Button1"), TextType::Empty,
         [] {
             const std::string url = AppInfo::QQ_URL_1();
-            if (url.empty() || !wf::Application::OpenURL(url)) wf::Log::Warning("TipsView: the community link cannot be opened");
+            if (url.empty() || !wf::Application::OpenURL(url))
+                wf::Log::Warning("TipsView: the community link cannot be opened");
         },
         AudioClipType::ButtonClick);
 }
@@ -308,22 +307,23 @@ void TipsView::ShowConfirm2(const std::string& title, const std::string& confirm
     auto left = std::make_shared<int>(clickCount);
     wf::GameObject* play = panel->Find("Buttons/Play");
     wf::Handle<wf::GameObject> dialog = panel->GetHandle();
-    WireButton(play, TextType::Empty, [this, call, value, left, dialog] {
-        if (*left > 0) {
-            if (wf::GameObject* d = dialog.Get()) {
-                d->Transform().anchoredPosition = {0, ToolsManager::GetRandom(-100.0f, 300.0f)};
-            }
-            --*left;
-            PlayPanelSound(AudioClipType::ButtonClick);
-            return;
-        }
-        Close();
-        if (call) call(CallbackType::Confirm, value);
-    }, AudioClipType::Empty);
     WireButton(
-        panel->Find("Buttons/Quit"), TextType::Empty,
-        Answer(call, CallbackType::Cancel, value),
-        AudioClipType::ButtonSoft);
+        play, TextType::Empty,
+        [this, call, value, left, dialog] {
+            if (*left > 0) {
+                if (wf::GameObject* d = dialog.Get()) {
+                    d->Transform().anchoredPosition = {0, ToolsManager::GetRandom(-100.0f, 300.0f)};
+                }
+                --*left;
+                PlayPanelSound(AudioClipType::ButtonClick);
+                return;
+            }
+            Close();
+            if (call) call(CallbackType::Confirm, value);
+        },
+        AudioClipType::Empty);
+    WireButton(panel->Find("Buttons/Quit"), TextType::Empty, Answer(call, CallbackType::Cancel, value),
+               AudioClipType::ButtonSoft);
 }
 
 void TipsView::ShowEffects(const std::string& name) {
@@ -372,7 +372,8 @@ void TipsView::ShowTwoButtons(TipsType type, const std::string& title, const std
     SetTextAt(panel, "Text1", text);
     const TextType play = type == TipsType::Confirm ? TextType::QueDing : TextType::Empty;
     const TextType quit = type == TipsType::ConfirmAD ? TextType::Empty : TextType::WoZaiXiangXiang;
-    WireButton(panel->Find("Buttons/Play"), play, Answer(call, CallbackType::Confirm, value), AudioClipType::ButtonClick);
+    WireButton(panel->Find("Buttons/Play"), play, Answer(call, CallbackType::Confirm, value),
+               AudioClipType::ButtonClick);
     WireButton(panel->Find("Buttons/Quit"), quit, Answer(call, CallbackType::Cancel, value), AudioClipType::ButtonSoft);
 }
 
@@ -390,8 +391,7 @@ void TipsView::ShowConfirm(const std::string& title, const std::string& text, Ca
     ShowTwoButtons(TipsType::Confirm, title, text, std::move(call), value);
 }
 
-void TipsView::ShowConfirmLanguage(const std::string& title, const std::string& text, CallbackFun1 call,
-                                   double value) {
+void TipsView::ShowConfirmLanguage(const std::string& title, const std::string& text, CallbackFun1 call, double value) {
     ShowButtonBG(call, value, true);
     wf::GameObject* panel = Open(TipsType::Confirm);
     if (!panel || !GameConfig::Instance) return;
@@ -402,14 +402,10 @@ void TipsView::ShowConfirmLanguage(const std::string& title, const std::string& 
     SetTextAt(panel, "Text", text);
     SetTextAt(panel, "ButtonConfirm/Text", texts.GetTextLanguage(TextType::QueDing, language));
     SetTextAt(panel, "ButtonCancel/Text", texts.GetTextLanguage(TextType::WoZaiXiangXiang, language));
-    WireButton(
-        panel->Find("ButtonConfirm"), TextType::Empty,
-        Answer(call, CallbackType::Confirm, value),
-        AudioClipType::ButtonClick);
-    WireButton(
-        panel->Find("ButtonCancel"), TextType::Empty,
-        Answer(call, CallbackType::Cancel, value),
-        AudioClipType::ButtonSoft);
+    WireButton(panel->Find("ButtonConfirm"), TextType::Empty, Answer(call, CallbackType::Confirm, value),
+               AudioClipType::ButtonClick);
+    WireButton(panel->Find("ButtonCancel"), TextType::Empty, Answer(call, CallbackType::Cancel, value),
+               AudioClipType::ButtonSoft);
 }
 
 void TipsView::ShowConfirmAD(const std::string& title, const std::string& text, const std::string& buttonText1,
@@ -432,5 +428,6 @@ void TipsView::ShowConfirmInformation(const std::string& title, const std::strin
     if (!panel) return;
     SetTextAt(panel, "Popup/Headline/Text", title);
     SetTextAt(panel, "Text1", text);
-    WireButton(panel->Find("Buttons/Play"), TextType::QueDing, [this] { Close(); }, AudioClipType::ButtonClick);
+    WireButton(
+        panel->Find("Buttons/Play"), TextType::QueDing, [this] { Close(); }, AudioClipType::ButtonClick);
 }

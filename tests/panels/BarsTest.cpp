@@ -34,10 +34,14 @@ TEST_F(BarsTest, TheBottomBarRegistersItsButtonsWithLabelsAndNoDots) {
         const char* label;
     };
     const Row rows[] = {
-        {"ButtonBuildings", FunType::ButtonBuildings, "黑魔法"},   {"ButtonSettings", FunType::ButtonSettings, "设置"},
-        {"ButtonBuffs", FunType::ButtonBuffs, "配方"},             {"ButtonAchievements", FunType::ButtonAchievements, "成就"},
-        {"ButtonActivity", FunType::ButtonActivity, "活动"},       {"ButtonChest", FunType::ButtonChest, "宝箱"},
-        {"ButtonStatistics", FunType::ButtonStatistics, "统计"},   {"ButtonTroublemaker", FunType::ButtonTroublemaker, "捣蛋鬼"},
+        {"ButtonBuildings", FunType::ButtonBuildings, "黑魔法"},
+        {"ButtonSettings", FunType::ButtonSettings, "设置"},
+        {"ButtonBuffs", FunType::ButtonBuffs, "配方"},
+        {"ButtonAchievements", FunType::ButtonAchievements, "成就"},
+        {"ButtonActivity", FunType::ButtonActivity, "活动"},
+        {"ButtonChest", FunType::ButtonChest, "宝箱"},
+        {"ButtonStatistics", FunType::ButtonStatistics, "统计"},
+        {"ButtonTroublemaker", FunType::ButtonTroublemaker, "捣蛋鬼"},
     };
     auto* bar = UIControl::Find<ButtonBarView>(ViewType::ButtonBarView);
     ASSERT_NE(bar, nullptr);
@@ -231,18 +235,21 @@ protected:
         }
         return shown;
     }
-    static constexpr ViewType kExclusive[] = {ViewType::BuildingsView,    ViewType::BuffsView,
-                                              ViewType::SettingsView,     ViewType::AchievementsView,
-                                              ViewType::ActivityView,     ViewType::StatisticsView,
-                                              ViewType::TroublemakerView, ViewType::ChestView};
+    static constexpr ViewType kExclusive[] = {
+        ViewType::BuildingsView, ViewType::BuffsView,      ViewType::SettingsView,     ViewType::AchievementsView,
+        ViewType::ActivityView,  ViewType::StatisticsView, ViewType::TroublemakerView, ViewType::ChestView};
 };
 
 TEST_F(BottomBarSwitching, EachButtonShowsItsPanelAloneAndAgainKeepsIt) {
     const std::pair<const char*, ViewType> buttons[] = {
-        {"ButtonSettings", ViewType::SettingsView},       {"ButtonBuffs", ViewType::BuffsView},
-        {"ButtonAchievements", ViewType::AchievementsView}, {"ButtonActivity", ViewType::ActivityView},
-        {"ButtonChest", ViewType::ChestView},             {"ButtonStatistics", ViewType::StatisticsView},
-        {"ButtonTroublemaker", ViewType::TroublemakerView}, {"ButtonBuildings", ViewType::BuildingsView},
+        {"ButtonSettings", ViewType::SettingsView},
+        {"ButtonBuffs", ViewType::BuffsView},
+        {"ButtonAchievements", ViewType::AchievementsView},
+        {"ButtonActivity", ViewType::ActivityView},
+        {"ButtonChest", ViewType::ChestView},
+        {"ButtonStatistics", ViewType::StatisticsView},
+        {"ButtonTroublemaker", ViewType::TroublemakerView},
+        {"ButtonBuildings", ViewType::BuildingsView},
     };
     for (const auto& [button, view] : buttons) {
         for (int press = 0; press < 2; ++press) {
@@ -255,7 +262,8 @@ TEST_F(BottomBarSwitching, EachButtonShowsItsPanelAloneAndAgainKeepsIt) {
 
 TEST_F(BottomBarSwitching, ASwitchClosesAnOpenDialogWithoutAnAnswer) {
     int answers = 0;
-    tips_->ShowConfirm("t", "x", [&](CallbackType, double) { ++answers; }, 1);
+    tips_->ShowConfirm(
+        "t", "x", [&](CallbackType, double) { ++answers; }, 1);
     tips_->ShowInformation(TextType::InformationTitle, "kept", 2);
     EXPECT_FALSE(Click(Bar("Buttons/ButtonChest"))) << "the backdrop covers the bar";
     UIControl::Instance->ViewShow(ViewType::ChestView);

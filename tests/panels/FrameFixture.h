@@ -61,11 +61,12 @@ protected:
         return Panel("ButtonBarView") + "," + Panel("BaseBarView") + "," + Panel("FullView") + "," + Panel("TipsView");
     }
     static std::string Panel(const std::string& name) {
-        return R"({"name":")" + name + R"(","components":[{"type":")" + name +
-               R"(","fields":{"m_Prefab":"UIPrefabs/)" + name + R"("}}]})";
+        return R"({"name":")" + name + R"(","components":[{"type":")" + name + R"(","fields":{"m_Prefab":"UIPrefabs/)" +
+               name + R"("}}]})";
     }
     void BuildFrame() {
-        const std::string json = R"({"name":"Frame","children":[)" + std::string(kFeelControl) + R"(,{"name":"Canvas","components":[{"type":"Canvas"}],
+        const std::string json = R"({"name":"Frame","children":[)" + std::string(kFeelControl) +
+                                 R"(,{"name":"Canvas","components":[{"type":"Canvas"}],
             "children":[{"name":"UIControl","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},
             "components":[{"type":"UIControl"}],"children":[)" +
                                  FramePanels() + "]}]}]}";
@@ -106,7 +107,9 @@ protected:
         return true;
     }
     wf::AudioSource* ClickSource() const {
-        wf::GameObject* object = FeelControl::Instance ? FeelControl::Instance->GetStackFeedback(FeelManagerType::ClickAudioSource1) : nullptr;
+        wf::GameObject* object = FeelControl::Instance
+                                     ? FeelControl::Instance->GetStackFeedback(FeelManagerType::ClickAudioSource1)
+                                     : nullptr;
         return object ? object->GetComponent<wf::AudioSource>() : nullptr;
     }
     // The sound last put on the click source (Empty for none).
@@ -114,7 +117,8 @@ protected:
         wf::AudioSource* source = ClickSource();
         if (!source || !source->Clip()) return AudioClipType::Empty;
         for (int t = 1; t < static_cast<int>(AudioClipType::End); ++t) {
-            if (FeelControl::GetClip(static_cast<AudioClipType>(t)) == source->Clip()) return static_cast<AudioClipType>(t);
+            if (FeelControl::GetClip(static_cast<AudioClipType>(t)) == source->Clip())
+                return static_cast<AudioClipType>(t);
         }
         return AudioClipType::End;
     }

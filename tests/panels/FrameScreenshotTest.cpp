@@ -41,12 +41,14 @@ TEST_F(FrameScreenshot, MainWithAToastAndADialog) {
     Step();
 
     // The key widgets are there and shown.
-    for (const char* path : {"BaseBarView/View/Coin/GameObject/Coins1/Text", "BaseBarView/View/News",
-                             "ButtonBarView/View/Buttons/ButtonBuildings", "ButtonBarView/View/Buttons/ButtonTroublemaker",
-                             "TipsView/ButtonBG", "TipsView/BuildingQuality/Buttons/Play"}) {
+    for (const char* path :
+         {"BaseBarView/View/Coin/GameObject/Coins1/Text", "BaseBarView/View/News",
+          "ButtonBarView/View/Buttons/ButtonBuildings", "ButtonBarView/View/Buttons/ButtonTroublemaker",
+          "TipsView/ButtonBG", "TipsView/BuildingQuality/Buttons/Play"}) {
         EXPECT_TRUE(Shown(std::string("Canvas/UIControl/") + path)) << path;
     }
-    EXPECT_EQ(TextOf("Canvas/UIControl/BaseBarView/View/Coin/GameObject/Coins1/Text"), ToolsManager::NumFormat(123456789));
+    EXPECT_EQ(TextOf("Canvas/UIControl/BaseBarView/View/Coin/GameObject/Coins1/Text"),
+              ToolsManager::NumFormat(123456789));
     EXPECT_EQ(TextOf("Canvas/UIControl/BaseBarView/View/Coin/GameObject/Coins2/Text"), "250");
     EXPECT_EQ(TextOf("Canvas/UIControl/ButtonBarView/View/Buttons/ButtonChest/Text"), "宝箱");
     ASSERT_EQ(tips_->Toasts().size(), 1u);

@@ -45,10 +45,10 @@ TEST_F(TipsViewTest, RegistersEveryPanelHiddenInItsOrder) {
         EXPECT_EQ(tips.go.Get()->Name(), NameOf(type));
     }
     const std::vector<TipsType> expected{
-        TipsType::ButtonBG,     TipsType::Confirm,         TipsType::ConfirmCoin, TipsType::Confirm2,
-        TipsType::SeeDesc,      TipsType::Information,     TipsType::Information2, TipsType::ConfirmInformation,
-        TipsType::ConfirmAD,    TipsType::BuildingQuality, TipsType::DevilsEye,   TipsType::Letter,
-        TipsType::Effects,      TipsType::PopupReward,     TipsType::EquipmentsInfo};
+        TipsType::ButtonBG,  TipsType::Confirm,         TipsType::ConfirmCoin,   TipsType::Confirm2,
+        TipsType::SeeDesc,   TipsType::Information,     TipsType::Information2,  TipsType::ConfirmInformation,
+        TipsType::ConfirmAD, TipsType::BuildingQuality, TipsType::DevilsEye,     TipsType::Letter,
+        TipsType::Effects,   TipsType::PopupReward,     TipsType::EquipmentsInfo};
     EXPECT_EQ(order, expected);
 }
 
@@ -116,41 +116,73 @@ const auto kConfirm = [](TipsView& t, CallbackFun1 c, CallbackFun0) { t.ShowConf
 const auto kLanguage = [](TipsView& t, CallbackFun1 c, CallbackFun0) { t.ShowConfirmLanguage("t", "x", c, 2); };
 const auto kAD = [](TipsView& t, CallbackFun1 c, CallbackFun0) { t.ShowConfirmAD("t", "x", "a", "b", c, 5); };
 const auto kCoin = [](TipsView& t, CallbackFun1 c, CallbackFun0) { t.ShowConfirmCoin("t", "x", 30, c, 6); };
-const auto kDevilsEye = [](TipsView& t, CallbackFun1, CallbackFun0 c) { t.ShowDevilsEyeDouble("t", c, 100, false, nullptr); };
+const auto kDevilsEye = [](TipsView& t, CallbackFun1, CallbackFun0 c) {
+    t.ShowDevilsEyeDouble("t", c, 100, false, nullptr);
+};
 const auto kLetter = [](TipsView& t, CallbackFun1, CallbackFun0 c) { t.ShowLetter(c); };
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, TipsButtons,
     ::testing::Values(
-        ButtonCase{{"SeeDescPlay"}, kSeeDesc, "SeeDesc/Buttons/Play", CallbackType::Confirm, 0, AudioClipType::ButtonClick},
-        ButtonCase{{"SeeDescQuit"}, kSeeDesc, "SeeDesc/Buttons/Quit", CallbackType::Cancel, 0, AudioClipType::ButtonClick},
-        ButtonCase{{"SeeDescClose"}, kSeeDesc, "SeeDesc/Popup/Close Button", CallbackType::Cancel, 0,
+        ButtonCase{
+            {"SeeDescPlay"}, kSeeDesc, "SeeDesc/Buttons/Play", CallbackType::Confirm, 0, AudioClipType::ButtonClick},
+        ButtonCase{
+            {"SeeDescQuit"}, kSeeDesc, "SeeDesc/Buttons/Quit", CallbackType::Cancel, 0, AudioClipType::ButtonClick},
+        ButtonCase{{"SeeDescClose"},
+                   kSeeDesc,
+                   "SeeDesc/Popup/Close Button",
+                   CallbackType::Cancel,
+                   0,
                    AudioClipType::ButtonClick},
         ButtonCase{{"SeeDescBackdrop"}, kSeeDesc, "ButtonBG", CallbackType::Cancel, 0, AudioClipType::ButtonSoft},
-        ButtonCase{{"QualityPlay"}, kQuality, "BuildingQuality/Buttons/Play", CallbackType::Confirm, 1003,
+        ButtonCase{{"QualityPlay"},
+                   kQuality,
+                   "BuildingQuality/Buttons/Play",
+                   CallbackType::Confirm,
+                   1003,
                    AudioClipType::ButtonClick},
-        ButtonCase{{"QualityQuit"}, kQuality, "BuildingQuality/Buttons/Quit", CallbackType::Cancel, 1003,
+        ButtonCase{{"QualityQuit"},
+                   kQuality,
+                   "BuildingQuality/Buttons/Quit",
+                   CallbackType::Cancel,
+                   1003,
                    AudioClipType::ButtonSoft},
         ButtonCase{{"QualityBackdrop"}, kQuality, "ButtonBG", CallbackType::Cancel, 1003, AudioClipType::ButtonSoft},
-        ButtonCase{{"Confirm2Play"}, kConfirm2, "Confirm2/Buttons/Play", CallbackType::Confirm, 7, AudioClipType::Empty},
-        ButtonCase{{"Confirm2Quit"}, kConfirm2, "Confirm2/Buttons/Quit", CallbackType::Cancel, 7, AudioClipType::ButtonSoft},
-        ButtonCase{{"ConfirmPlay"}, kConfirm, "Confirm/Buttons/Play", CallbackType::Confirm, 4, AudioClipType::ButtonClick},
-        ButtonCase{{"ConfirmQuit"}, kConfirm, "Confirm/Buttons/Quit", CallbackType::Cancel, 4, AudioClipType::ButtonSoft},
-        ButtonCase{{"LanguageConfirm"}, kLanguage, "Confirm/ButtonConfirm", CallbackType::Confirm, 2,
+        ButtonCase{
+            {"Confirm2Play"}, kConfirm2, "Confirm2/Buttons/Play", CallbackType::Confirm, 7, AudioClipType::Empty},
+        ButtonCase{
+            {"Confirm2Quit"}, kConfirm2, "Confirm2/Buttons/Quit", CallbackType::Cancel, 7, AudioClipType::ButtonSoft},
+        ButtonCase{
+            {"ConfirmPlay"}, kConfirm, "Confirm/Buttons/Play", CallbackType::Confirm, 4, AudioClipType::ButtonClick},
+        ButtonCase{
+            {"ConfirmQuit"}, kConfirm, "Confirm/Buttons/Quit", CallbackType::Cancel, 4, AudioClipType::ButtonSoft},
+        ButtonCase{{"LanguageConfirm"},
+                   kLanguage,
+                   "Confirm/ButtonConfirm",
+                   CallbackType::Confirm,
+                   2,
                    AudioClipType::ButtonClick},
-        ButtonCase{{"LanguageCancel"}, kLanguage, "Confirm/ButtonCancel", CallbackType::Cancel, 2, AudioClipType::ButtonSoft},
+        ButtonCase{
+            {"LanguageCancel"}, kLanguage, "Confirm/ButtonCancel", CallbackType::Cancel, 2, AudioClipType::ButtonSoft},
         ButtonCase{{"ADPlay"}, kAD, "ConfirmAD/Buttons/Play", CallbackType::Confirm, 5, AudioClipType::ButtonClick},
         ButtonCase{{"ADQuit"}, kAD, "ConfirmAD/Buttons/Quit", CallbackType::Cancel, 5, AudioClipType::ButtonSoft},
-        ButtonCase{{"CoinPlay"}, kCoin, "ConfirmCoin/Buttons/Play", CallbackType::Confirm, 6, AudioClipType::ButtonClick},
+        ButtonCase{
+            {"CoinPlay"}, kCoin, "ConfirmCoin/Buttons/Play", CallbackType::Confirm, 6, AudioClipType::ButtonClick},
         ButtonCase{{"CoinQuit"}, kCoin, "ConfirmCoin/Buttons/Quit", CallbackType::Cancel, 6, AudioClipType::ButtonSoft},
-        ButtonCase{{"DevilsEyeCancel"}, kDevilsEye, "DevilsEye/Popup/Popup - Small/ButtonCancel", CallbackType::Cancel, -1,
+        ButtonCase{{"DevilsEyeCancel"},
+                   kDevilsEye,
+                   "DevilsEye/Popup/Popup - Small/ButtonCancel",
+                   CallbackType::Cancel,
+                   -1,
                    AudioClipType::ButtonSoft},
-        ButtonCase{{"LetterPlay"}, kLetter, "Letter/ButtonPlay", CallbackType::Confirm, -1, AudioClipType::ButtonClick}),
+        ButtonCase{
+            {"LetterPlay"}, kLetter, "Letter/ButtonPlay", CallbackType::Confirm, -1, AudioClipType::ButtonClick}),
     wf::test::CaseName());
 
 TEST_F(TipsViewTest, AReopenedDialogAnswersTheNewCaller) {
     int first = 0;
-    tips_->ShowConfirm("t", "x", [&](CallbackType, double) { ++first; }, 1);
+    tips_->ShowConfirm(
+        "t", "x", [&](CallbackType, double) { ++first; }, 1);
     tips_->ShowConfirm("t", "x", Record(), 2);
     ASSERT_TRUE(Click(Tips("Confirm/Buttons/Play")));
     EXPECT_EQ(first, 0);
@@ -167,7 +199,7 @@ TEST_F(TipsViewTest, TheRebirthConfirmationShowsTheCoinsAndRefusesWithoutRoundCo
     EXPECT_EQ(TextOf(Tips("ButtonBG/Text")), "点击空白处关闭(取消)");
     EXPECT_EQ(TextOf(Tips("SeeDesc/Title")), "是否启动糖果乐园？");
     EXPECT_EQ(TextOf(Tips("SeeDesc/Coin/Reward/Text")), "35");
-    EXPECT_EQ(TextOf(Tips("SeeDesc/Num/Text1")), "3倍");    // 200 x 0.01 + 1
+    EXPECT_EQ(TextOf(Tips("SeeDesc/Num/Text1")), "3倍");     // 200 x 0.01 + 1
     EXPECT_EQ(TextOf(Tips("SeeDesc/Num/Text2")), "3.30倍");  // (30 + 200) x 0.01 + 1
     EXPECT_EQ(TextOf(Tips("SeeDesc/Buttons/Play/Text")), "启动");
     EXPECT_EQ(TextOf(Tips("SeeDesc/Buttons/Quit/Text")), "我再想想");
@@ -188,8 +220,7 @@ TEST_F(TipsViewTest, TheQualityDialogShowsTheStepAndItsPriceInBottles) {
     EXPECT_EQ(TextOf(Tips("BuildingQuality/Name")), info->GetName());
     EXPECT_EQ(TextOf(Tips("BuildingQuality/Quality/Text")), "Lv.3");
     EXPECT_EQ(TextOf(Tips("BuildingQuality/Text1")), "魔法加成：x 1");
-    EXPECT_EQ(TextOf(Tips("BuildingQuality/Text2")),
-              info->GetName() + "产出加成：+3% > <color=#399D5E>+4%</color>");
+    EXPECT_EQ(TextOf(Tips("BuildingQuality/Text2")), info->GetName() + "产出加成：+3% > <color=#399D5E>+4%</color>");
     EXPECT_EQ(TextOf(Tips("BuildingQuality/Buttons/Play/Reward/Text")), "-40");  // 10 x (3 + 1)
     EXPECT_EQ(TextOf(Tips("BuildingQuality/Buttons/Quit/Text")), "我再想想");
 }
@@ -230,9 +261,9 @@ TEST_F(TipsViewTest, Confirm2JumpsForEachExtraPressAndQuitCancelsAnyTime) {
 struct TenfoldCase : wf::test::NamedCase {
     int count;
     bool videoLoaded;
-    bool staysOpen;       // the reward dialog is still there
-    bool letter;          // the thank-you letter opened
-    bool adPending;       // a video was asked for
+    bool staysOpen;  // the reward dialog is still there
+    bool letter;     // the thank-you letter opened
+    bool adPending;  // a video was asked for
 };
 
 class Tenfold : public TipsViewTest, public ::testing::WithParamInterface<TenfoldCase> {};
@@ -275,13 +306,12 @@ TEST_P(Tenfold, ChoosesVideoOrLetterAndNeverLosesTheReward) {
     EXPECT_EQ(answers_[0].type, CallbackType::Confirm);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DevilsEye, Tenfold,
-    ::testing::Values(TenfoldCase{{"VideoSlotWithVideo"}, 0, true, false, false, true},
-                      TenfoldCase{{"VideoSlotWithoutVideo"}, 4, false, true, false, false},
-                      TenfoldCase{{"LetterSlot"}, 1, false, false, true, false},
-                      TenfoldCase{{"AfterTheLastVideoSlot"}, 9, false, false, true, false}),
-    wf::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(DevilsEye, Tenfold,
+                         ::testing::Values(TenfoldCase{{"VideoSlotWithVideo"}, 0, true, false, false, true},
+                                           TenfoldCase{{"VideoSlotWithoutVideo"}, 4, false, true, false, false},
+                                           TenfoldCase{{"LetterSlot"}, 1, false, false, true, false},
+                                           TenfoldCase{{"AfterTheLastVideoSlot"}, 9, false, false, true, false}),
+                         wf::test::CaseName());
 
 TEST_F(TipsViewTest, TheTenfoldButtonIsThrottledAndTheBackdropsIgnoreTaps) {
     player_->ADDevilsEyeCount = 1;
