@@ -10,6 +10,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
+#include "minigames/HostedPanel.h"
 #include "minigames/SmallGameView.h"
 #include "panels/AchievementsView.h"
 #include "panels/ActivityView.h"
@@ -66,4 +67,5 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<StatisticsView>("StatisticsView");
     ComponentRegistry::Register<TroublemakerView>("TroublemakerView");
     ComponentRegistry::Register<ChestView>("ChestView");
+    ComponentRegistry::Register<HostedPanel>("HostedPanel");
 }

@@ -8,14 +8,15 @@
 void AudioSourcePlay::Awake() { m_Audio = GetComponent<wf::AudioSource>(); }
 
 void AudioSourcePlay::Play(AudioClipType clipType) {
-    if (!m_Audio) {
+    wf::AudioSource* audio = m_Audio.Get();
+    if (!audio) {
         wf::Log::Error("audio is null");
         return;
     }
     if (const SavedData* player = SoundSettings()) {
-        m_Audio->SetMute(player->SettingsClickMusic != 0);
-        m_Audio->SetVolume(FeelControl::EffectVolume(player->SettingsMusicVolume));
+        audio->SetMute(player->SettingsClickMusic != 0);
+        audio->SetVolume(FeelControl::EffectVolume(player->SettingsMusicVolume));
     }
-    m_Audio->SetClip(FeelControl::GetClip(clipType == AudioClipType::Empty ? AudioClipType::Pop : clipType));
-    m_Audio->Play();
+    audio->SetClip(FeelControl::GetClip(clipType == AudioClipType::Empty ? AudioClipType::Pop : clipType));
+    audio->Play();
 }

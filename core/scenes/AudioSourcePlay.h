@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "tables/audio/AudioClipType.h"
 
 namespace wf {
@@ -11,7 +12,8 @@ class AudioSource;
 
 class AudioSourcePlay : public wf::Component {
 public:
-    wf::AudioSource* m_Audio = nullptr;
+    // The audio source of its own object, found when it wakes.
+    wf::Handle<wf::AudioSource> m_Audio;
 
     // Plays `clipType` from its start (Pop for Empty); without a source, the
     // line "audio is null" and silence.

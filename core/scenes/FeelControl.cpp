@@ -107,12 +107,17 @@ void FeelControl::PlayClickAudioSource0() {
     source->Play();
 }
 
-void FeelControl::SetAudioSourceState() {
+namespace {
+const SavedData* SettingsOrLog() {
     const SavedData* player = SoundSettings();
-    if (!player) {
-        wf::Log::Error("FeelControl: no player state for the sound settings");
-        return;
-    }
+    if (!player) wf::Log::Error("FeelControl: no player state for the sound settings");
+    return player;
+}
+}  // namespace
+
+void FeelControl::SetAudioSourceState() {
+    const SavedData* player = SettingsOrLog();
+    if (!player) return;
     if (wf::AudioSource* music = Source(FeelManagerType::BackgroundMusicLoop)) {
         music->SetMute(player->SettingsBGMusic != 0);
         music->SetVolume(MusicVolume(player->SettingsMusicVolume));
@@ -124,11 +129,8 @@ void FeelControl::SetAudioSourceState() {
 }
 
 void FeelControl::SetAudioSourceState0() {
-    const SavedData* player = SoundSettings();
-    if (!player) {
-        wf::Log::Error("FeelControl: no player state for the sound settings");
-        return;
-    }
+    const SavedData* player = SettingsOrLog();
+    if (!player) return;
     if (wf::AudioSource* golden = Source(FeelManagerType::ClickAudioSource0)) {
         golden->SetMute(player->SettingsDevilsEyeMusic != 0);
         golden->SetVolume(EffectVolume(player->SettingsDevilsEyeVolume));

@@ -268,6 +268,8 @@ TEST_F(InformationBox, TheBoxSitsBesideTheTargetOnTheAskedSide) {
         runner_->Step(25);
         EXPECT_FLOAT_EQ(box_->Transform().localScale.x, 1.0f);
     }
+    EXPECT_EQ(ToolsManager::WorldPointToUILocalPoint({300, -20, 0}, nullptr), (wf::Vec2{300, -20}))
+        << "no camera in the scene: world units are canvas units";
     box_->Transform().anchoredPosition = {7, 7};
     ToolsManager::ShowInfomationView(box_, target_, static_cast<Direction>(9));
     EXPECT_EQ(box_->Transform().anchoredPosition, (wf::Vec2{7, 7})) << "another side: shown, not placed";

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "SoundFixture.h"
+#include "TestOutput.h"
 #include "core/scenes/GameControl.h"
 #include "core/scenes/Singleton.h"
 #include "engine/ComponentRegistry.h"
@@ -172,8 +172,7 @@ TEST_F(PanelRegistry, TheFrameDrawsItsBarsAndTheOpenPanel) {
     auto renderer = wf::SdlRenderer::CreateOffscreen(360, 640);
     ASSERT_TRUE(renderer);
     wf::Presenter(runner_->GetEngine(), *renderer).DrawFrame();
-    const std::string file = std::string(WF_TEST_CONFIG_DIR) + "/main_frame.png";
-    std::filesystem::create_directories(WF_TEST_CONFIG_DIR);
+    const std::string file = wf::test::OutputFile("main_frame.png");
     EXPECT_TRUE(renderer->SavePng(file)) << file;
     // Canvas units, origin at the lower left.
     auto at = [&](float x, float y) {

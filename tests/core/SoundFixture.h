@@ -19,6 +19,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "SuiteHub.h"
 #include "tables/GameConfig.h"
 
 class SoundFixture : public ::testing::Test {
@@ -31,18 +32,10 @@ protected:
           { "name": "ClickAudioSource1", "components": [{ "type": "AudioSource" }] }
         ]})";
 
-    static void SetUpTestSuite() {
-        printing_ = wf::Log::IsEnabled();
-        wf::Log::SetEnabled(false);
-        hub_ = new GameConfig();
-        GameConfig::Instance = hub_;
-        hub_->Init();
-    }
+    static void SetUpTestSuite() { hub_ = SuiteHub::Fill(); }
     static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete hub_;
+        SuiteHub::Release();
         hub_ = nullptr;
-        wf::Log::SetEnabled(printing_);
     }
 
     void SetUp() override {
@@ -88,7 +81,6 @@ protected:
     SavedData& Player() { return *control_->m_SData; }
 
     static inline GameConfig* hub_ = nullptr;
-    static inline bool printing_ = true;
     std::unique_ptr<wf::HeadlessRunner> runner_ = std::make_unique<wf::HeadlessRunner>(0.02);
     wf::NullAudioBackend* null_ = nullptr;
     std::unique_ptr<UserControl> control_;
