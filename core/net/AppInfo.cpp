@@ -29,7 +29,8 @@ bool Kept(std::string_view key) {
     if (std::find(kConfigurationKeys.begin(), kConfigurationKeys.end(), key) != kConfigurationKeys.end()) return true;
     for (const char* own : wf::StoreService::Shared().OwnSettingKeys())
         if (key == own) return true;
-    return false;
+    // The rewarded-video settings ("RewardedVideo...") are configuration too.
+    return key.starts_with("RewardedVideo");
 }
 
 }  // namespace
