@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "SideBySide.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
@@ -66,6 +67,30 @@ void BM_OffscreenFrame500Widgets100Texts(benchmark::State& state) {
     for (auto _ : state) runner.Step();
 }
 BENCHMARK(BM_OffscreenFrame500Widgets100Texts)->Unit(benchmark::kMillisecond);
+
+// The frame against an empty frame on the same renderer, clear and fill only
+// (targets: ratio <= 15 and under 8 ms).
+void BM_OffscreenFrameVsEmptyFrame(benchmark::State& state) {
+    wf::RegisterUi();
+    wf::HeadlessRunner runner;
+    BuildScreen(runner.GetEngine());
+    auto renderer = wf::SdlRenderer::CreateOffscreen(720, 1280);
+    if (!renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    wf::Presenter presenter(runner.GetEngine(), *renderer);
+    runner.Step(2);
+    for (auto _ : state) runner.Step();
+    bench::SideBySide(
+        state, [&] { runner.Step(); },
+        [&] {
+            renderer->BeginFrame({0.1f, 0.05f, 0.15f, 1});
+            renderer->EndFrame();
+        },
+        10);
+}
+BENCHMARK(BM_OffscreenFrameVsEmptyFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_TreeWalkAndDrawCalls500Widgets(benchmark::State& state) {
     wf::RegisterUi();
