@@ -83,6 +83,27 @@ void BuffsConfig::Init() {
                       r.primaryID3, r.primaryVal3, r.desc, r.buyCoin, r.stratum, r.group);
         }
     }
+    BuildPass();
+}
+
+void BuffsConfig::BuildPass() const {
+    static const std::string kEventsOnly = NameOf(UnlockType::UnlockedFunction);
+    m_PassRows.clear();
+    m_PassGroups.clear();
+    m_PassRows.reserve(static_cast<size_t>(m_Count));
+    m_PassGroups.reserve(m_Buffs.size());
+    for (const auto& [key, group] : m_Buffs) {
+        const auto begin = static_cast<uint32_t>(m_PassRows.size());
+        for (const auto& [id, info] : group) {
+            m_PassRows.push_back({id, info.buffUnlockType, info.buffUnlockType2, info.buffUnlockType3, info.primaryID,
+                                  info.primaryVal, info.primaryID2, info.primaryVal2, info.primaryID3, info.primaryVal3});
+        }
+        m_PassGroups.push_back({begin, static_cast<uint32_t>(m_PassRows.size()), key == kEventsOnly});
+    }
+    // Records are built in pass order, so row i's record is usually the i-th.
+    m_RecordAt.resize(m_PassRows.size());
+    for (size_t i = 0; i < m_RecordAt.size(); ++i) m_RecordAt[i] = static_cast<uint32_t>(i);
+    m_PassStale = false;
 }
 
 void BuffsConfig::InitHierarchyLabelInfos(int stratum, std::string_view name, std::string_view desc,
@@ -132,6 +153,7 @@ bool BuffsConfig::InitBuffs(int id, BuffType type, std::string_view name, Effect
     std::string key = GroupKey(id, buffUnlockType, buffUnlockType2, buffUnlockType3);
     m_BuffsByKey.Insert(id, key);
     m_Buffs[key].Insert(id, std::move(info));
+    m_PassStale = true;
     return true;
 }
 
@@ -179,21 +201,28 @@ bool BuffsConfig::CalcBuffEffect(int buffID) const {
 
 int32_t BuffsConfig::CheckBuffUnlock(wf::OrderedMap<int, BuffData>& records,
                                      const BuffUnlockTest& switchUnlockType) const {
-    static const std::string kEventsOnly = NameOf(UnlockType::UnlockedFunction);
+    if (m_PassStale) BuildPass();
     int32_t count = 0;
-    for (const auto& [key, group] : m_Buffs) {
+    const size_t recordCount = records.size();
+    for (const PassGroup& group : m_PassGroups) {
         // Event items are unlocked by their events, never by the pass.
-        if (key == kEventsOnly) continue;
-        for (const auto& [id, info] : group) {
-            BuffData* record = records.Find(id);
-            if (record == nullptr || record->S != InfoState::N) continue;
-            const bool unlocked =
-                ConditionHolds(switchUnlockType, id, info.buffUnlockType, info.primaryID, info.primaryVal) &&
-                ConditionHolds(switchUnlockType, id, info.buffUnlockType2, info.primaryID2, info.primaryVal2) &&
-                ConditionHolds(switchUnlockType, id, info.buffUnlockType3, info.primaryID3, info.primaryVal3);
+        if (group.eventsOnly) continue;
+        for (uint32_t i = group.begin; i < group.end; ++i) {
+            const PassRow& row = m_PassRows[i];
+            uint32_t& at = m_RecordAt[i];
+            if (at >= recordCount || records.begin()[at].first != row.id) {
+                const long found = records.IndexOf(row.id);
+                if (found < 0) continue;
+                at = static_cast<uint32_t>(found);
+            }
+            BuffData& record = records.begin()[at].second;
+            if (record.S != InfoState::N) continue;
+            const bool unlocked = ConditionHolds(switchUnlockType, row.id, row.type1, row.primaryID1, row.primaryVal1) &&
+                                  ConditionHolds(switchUnlockType, row.id, row.type2, row.primaryID2, row.primaryVal2) &&
+                                  ConditionHolds(switchUnlockType, row.id, row.type3, row.primaryID3, row.primaryVal3);
             // The first locked row that fails holds back the rest of its group.
             if (!unlocked) break;
-            record->SetState(id, InfoState::U);
+            record.SetState(row.id, InfoState::U);
             ++count;
         }
     }
