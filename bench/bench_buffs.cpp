@@ -50,6 +50,24 @@ void BM_BuffsConfigInit(benchmark::State& state) {
 }
 BENCHMARK(BM_BuffsConfigInit)->Unit(benchmark::kMillisecond);
 
+// The fill against copying the filed catalogue (target: ratio <= 2).
+void BM_BuffsConfigInitVsCopy(benchmark::State& state) {
+    wf::Log::SetEnabled(false);
+    const BuffsConfig& filed = Shared().config.m_BuffsConfig;
+    const auto fill = [] {
+        BuffsConfig config;
+        config.Init();
+        benchmark::DoNotOptimize(config.GetCount());
+    };
+    const auto copy = [&] {
+        BuffsConfig config = filed;
+        benchmark::DoNotOptimize(config.GetCount());
+    };
+    for (auto _ : state) fill();
+    bench::SideBySide(state, fill, copy, 20);
+}
+BENCHMARK(BM_BuffsConfigInitVsCopy)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // A new player: every group stops at its first locked row (after the first pass).
 void BM_CheckBuffUnlockNew(benchmark::State& state) {
     const BuffsConfig& buffs = Shared().config.m_BuffsConfig;

@@ -114,6 +114,10 @@ private:
     };
     // Lays the rows out for the pass; filing marks it stale, the next pass redoes it.
     void BuildPass() const;
+    // Whether id was filed already (a loud filing error).
+    bool Refused(int id);
+    // Files a built row under its group `key`; a new group makes room for `groupSize` rows.
+    void File(BuffInfo&& info, std::string key, uint32_t groupSize);
 
     int32_t m_FilingErrors = 0;
     mutable bool m_PassStale = true;
