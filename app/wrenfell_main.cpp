@@ -1,8 +1,13 @@
 // wrenfell: the game. Opens the window and runs the first scene; with --headless it
 // runs a number of frames of 1/60 s on a manual clock without a window and exits.
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,17 +29,32 @@ namespace {
 
 constexpr const char* kFirstScene = "Boot";
 
+constexpr const char* kUsage =
+    "usage: wrenfell [--headless] [--frames N] [--assets DIR] [--scene NAME] [--screenshot FILE] [--log FILE]\n"
+    "  --headless     run without a window (60 frames unless --frames says otherwise)\n"
+    "  --frames N     stop after N frames\n"
+    "  --assets DIR   read assets from DIR instead of the repository's assets/ (also $WF_ASSETS)\n"
+    "  --scene NAME   start with assets/Scenes/NAME.json instead of \"%s\"\n"
+    "  --screenshot FILE  with --headless: draw offscreen and write the last frame to FILE (PNG)\n"
+    "  --log FILE     write the log to FILE, whether or not the game prints it\n"
+    "  --help         print this and exit\n";
+
 int Usage(const char* problem) {
-    std::fprintf(stderr,
-                 "wrenfell: %s\n"
-                 "usage: wrenfell [--headless] [--frames N] [--assets DIR] [--scene NAME] [--screenshot FILE]\n"
-                 "  --headless     run without a window (60 frames unless --frames says otherwise)\n"
-                 "  --frames N     stop after N frames\n"
-                 "  --assets DIR   read assets from DIR instead of the repository's assets/ (also $WF_ASSETS)\n"
-                 "  --scene NAME   start with assets/Scenes/NAME.json instead of \"%s\"\n"
-                 "  --screenshot FILE  with --headless: draw offscreen and write the last frame to FILE (PNG)\n",
-                 problem, kFirstScene);
+    std::fprintf(stderr, "wrenfell: %s\n", problem);
+    std::fprintf(stderr, kUsage, kFirstScene);
     return 2;
+}
+
+// Says why a screenshot could not be written there, before the frames run; empty when it can be.
+std::string ScreenshotProblem(const std::string& file) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(file).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return file + " is a folder";
+    if (!fs::is_directory(folder, ec)) return "the folder " + folder.string() + " does not exist";
+    if (::access(folder.c_str(), W_OK) != 0) return "the folder " + folder.string() + ": " + std::strerror(errno);
+    return {};
 }
 
 struct Options {
@@ -42,6 +62,7 @@ struct Options {
     long frames = -1;
     std::string scene = kFirstScene;
     std::string screenshot;
+    std::string log;
 };
 
 }  // namespace
@@ -52,7 +73,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         bool hasValue = i + 1 < argc;
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            std::printf(kUsage, kFirstScene);
+            return 0;
+        } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames") {
             if (!hasValue) return Usage("--frames needs a number");
@@ -67,6 +91,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--screenshot") {
             if (!hasValue) return Usage("--screenshot needs a file");
             options.screenshot = argv[++i];
+        } else if (arg == "--log") {
+            if (!hasValue) return Usage("--log needs a file");
+            options.log = argv[++i];
         } else if (arg == "--scene") {
             if (!hasValue) return Usage("--scene needs a name");
             options.scene = argv[++i];
@@ -78,6 +105,16 @@ int main(int argc, char** argv) {
     wf::RegisterUi();
     wf::RegisterFx();
     if (!options.screenshot.empty() && !options.headless) return Usage("--screenshot needs --headless");
+    if (!options.screenshot.empty()) {
+        if (std::string problem = ScreenshotProblem(options.screenshot); !problem.empty()) {
+            std::fprintf(stderr, "wrenfell: cannot write the screenshot: %s\n", problem.c_str());
+            return 1;
+        }
+    }
+    if (std::string error; !options.log.empty() && !wf::Log::OpenFile(options.log, error)) {
+        std::fprintf(stderr, "wrenfell: cannot write the log to %s: %s\n", options.log.c_str(), error.c_str());
+        return 1;
+    }
 
     if (options.headless) {
         wf::HeadlessRunner runner(1.0 / 60.0);
@@ -93,7 +130,11 @@ int main(int argc, char** argv) {
         if (engine.SceneName() != options.scene) return 1;
         long frames = options.frames < 0 ? 60 : options.frames;
         for (long f = 0; f < frames && !engine.QuitRequested() && !wf::Application::QuitRequested(); ++f) runner.Step();
-        if (offscreen && !offscreen->SavePng(options.screenshot)) return 1;
+        if (offscreen && !offscreen->SavePng(options.screenshot)) {
+            std::fprintf(stderr, "wrenfell: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),
+                         SDL_GetError());
+            return 1;
+        }
         return 0;
     }
 

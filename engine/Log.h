@@ -1,7 +1,7 @@
 // Log: one process-wide log with levels and a global on/off switch.
-// Lines always reach an installed capture sink (tests read them there); the
-// switch only governs whether they are printed. The game turns printing off
-// at start-up.
+// Lines always reach an installed capture sink (tests read them there) and a
+// log file opened with OpenFile; the switch only governs whether they are
+// printed. The game turns printing off at start-up. Callers never log secrets.
 #pragma once
 
 #include <string>
@@ -26,6 +26,11 @@ public:
 
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+
+    // From now on every line is also written to `path` (replaced, mode 0600), with the time of
+    // day, whatever the switch says. False with `error` set when the file cannot be opened.
+    static bool OpenFile(const std::string& path, std::string& error);
+    static void CloseFile();
 };
 
 // Collects every line written while it lives. Captures nest: the innermost sees the lines.

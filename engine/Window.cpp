@@ -1,6 +1,7 @@
 #include "engine/Window.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -10,6 +11,7 @@
 namespace wf {
 
 namespace {
+constexpr const char* kNoDisplayHint = "; run with --headless to play without a window";
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
@@ -21,7 +23,16 @@ Window::~Window() {
 
 bool Window::Open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error(std::string("Window: SDL video cannot start: ") + SDL_GetError());
+        Log::Error(std::string("Window: SDL video cannot start: ") + SDL_GetError() + kNoDisplayHint);
+        return false;
+    }
+    // With no display SDL falls back to a driver that draws nowhere: the game would run unseen.
+    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+        Log::Error(std::string("Window: no display is available") +
+                   kNoDisplayHint);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

@@ -153,7 +153,7 @@ int Serve(const Arguments& a, std::ostream& err) {
     return 0;
 }
 
-int Init(const Arguments& a, std::ostream& out) {
+int Init(const Arguments& a, std::ostream& out, std::ostream& err) {
     std::string configPath = a.ConfigPath();
     std::string settingsPath = a.Has("game-settings") ? a.Get("game-settings") : ServerConfig::DefaultSettingsPath();
     ServerConfig config;
@@ -168,14 +168,23 @@ int Init(const Arguments& a, std::ostream& out) {
         config.Save(configPath);
         out << "configuration written: " << configPath << "\n";
     }
-    GameSettings::Merge(settingsPath, {{"ServerScheme", "http"},
-                                       {"ServerHost", "127.0.0.1"},
-                                       {"ServerPort", std::to_string(config.port)},
-                                       {"SignPiece1", config.pieces[0]},
-                                       {"SignPiece2", config.pieces[1]},
-                                       {"SignPiece3", config.pieces[2]},
-                                       {"CommunityUrl", config.communityUrl}});
+    // The pieces must always match the server's; the address is the user's once it is there,
+    // unless --port asks for the server's own.
+    GameSettings::Values pieces = {{"SignPiece1", config.pieces[0]},
+                                   {"SignPiece2", config.pieces[1]},
+                                   {"SignPiece3", config.pieces[2]},
+                                   {"CommunityUrl", config.communityUrl}};
+    GameSettings::Values address = {
+        {"ServerScheme", "http"}, {"ServerHost", "127.0.0.1"}, {"ServerPort", std::to_string(config.port)}};
+    if (a.Has("port")) pieces.insert(pieces.begin(), address.begin(), address.end());
+    auto merged = GameSettings::Merge(settingsPath, pieces, a.Has("port") ? GameSettings::Values{} : address);
+    if (!merged.setAside.empty())
+        err << "wrenfell-server: " << merged.problem << "; moved to " << merged.setAside
+            << "; writing fresh settings\n";
     out << "game settings updated: " << settingsPath << " (port " << config.port << ")\n";
+    if (merged.port != std::to_string(config.port))
+        err << "wrenfell-server: note: the game's ServerPort is " << merged.port << ", the server's port is "
+            << config.port << "; `wrenfell-server init --port N` sets both\n";
     return 0;
 }
 
@@ -211,11 +220,17 @@ int GiftList(const Arguments& a, std::ostream& out) {
     if (a.words.size() != 2) throw UsageError("gift list takes no words");
     SqliteStorage storage(DatabaseFor(a));
     auto clock = ServerClock::System();
-    out << fmt::format("{:<24} {:<12} {:>12} {:<20} {}\n", "CODE", "TYPE", "AMOUNT", "UNTIL", "USED");
+    std::int64_t now = clock->Now();
+    out << fmt::format("{:<24} {:<12} {:>12} {:<20} {:<12} {}\n", "CODE", "TYPE", "AMOUNT", "UNTIL", "USED", "STATE");
     for (const GiftCode& gift : storage.Gifts()) {
-        out << fmt::format("{:<24} {:<12} {:>12} {:<20} {}{}\n", gift.code, GiftCodes::TypeName(gift.type),
-                           gift.amount, gift.expires ? GiftCodes::FormatTime(*gift.expires, *clock) : "-", gift.used,
-                           gift.maxUses ? fmt::format("/{}", *gift.maxUses) : "");
+        // The same tests a redemption makes, so the list says what a player would be told.
+        bool expired = gift.expires && now >= *gift.expires;
+        bool usedUp = gift.maxUses && gift.used >= *gift.maxUses;
+        const char* state = expired && usedUp ? "expired, used up" : expired ? "expired" : usedUp ? "used up" : "open";
+        out << fmt::format("{:<24} {:<12} {:>12} {:<20} {:<12} {}\n", gift.code, GiftCodes::TypeName(gift.type),
+                           gift.amount, gift.expires ? GiftCodes::FormatTime(*gift.expires, *clock) : "-",
+                           fmt::format("{}{}", gift.used, gift.maxUses ? fmt::format("/{}", *gift.maxUses) : ""),
+                           state);
     }
     return 0;
 }
@@ -297,7 +312,7 @@ int AdminCommands::Run(const std::vector<std::string>& args, std::ostream& out, 
         if (a.words.front() != command) throw UsageError("the command comes first");
         if (command == "serve" || command == "init") {
             if (a.words.size() != 1) throw UsageError(fmt::format("{} takes only options", command));
-            return command == "serve" ? Serve(a, err) : Init(a, out);
+            return command == "serve" ? Serve(a, err) : Init(a, out, err);
         }
         if (command == "gift") {
             if (a.words.size() >= 2 && a.words[1] == "add") return GiftAdd(a, out);

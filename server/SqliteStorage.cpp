@@ -2,7 +2,9 @@
 
 #include "server/GiftCodes.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -109,6 +111,10 @@ public:
     };
 
     explicit Connection(const std::string& path) {
+        // The database holds every player's state: a new one is private to its owner, and SQLite
+        // gives its -wal and -shm files the database's own mode.
+        if (path != ":memory:" && path.rfind("file:", 0) != 0)
+            if (int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
         int rc = sqlite3_open_v2(path.c_str(), &db_,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {

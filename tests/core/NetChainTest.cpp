@@ -1,5 +1,6 @@
 #include <string>
 
+#include "CaseNames.h"
 #include "NetChainFixture.h"
 #include "core/net/AppInfo.h"
 #include "core/net/RequestUrl.h"
@@ -74,16 +75,13 @@ TEST_F(NetChain, AStoredStateIsLoadedAndRepaired) {
 
 // Every way the start-up stops: which letter, what is logged, whether a
 // player exists and whether the account fetch went out.
-struct StopCase {
-    const char* name;
+struct StopCase : wf::test::NamedCase {
     FakeReply download;
     FakeReply account;  // used only when the download passes
     int letter;
     const char* logged;
     bool player;
 };
-
-void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class StartUpStops : public NetChainFixture, public ::testing::WithParamInterface<StopCase> {};
 
@@ -131,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"AccountRefused", FakeReply::Ok(kEmptyDownload),
                  FakeReply::Ok(NetChainFixture::AccountReply("error_x", 0, 1700000200, 5, 9)), 1,
                  "ret:True,{\"ret\":\"error_x\"", true}),
-    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+    wf::test::CaseName());
 
 TEST_F(NetChain, TheLetterShowsItsCodeAndItsButtonsAct) {
     fake_->SetUnscripted(FakeReply::Fail("Couldn't connect to server"));

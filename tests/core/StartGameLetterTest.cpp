@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "CaseNames.h"
 #include "NetChainFixture.h"
+#include "TestOutput.h"
 #include "core/RegisterGameComponents.h"
 #include "core/scenes/StartGameControl.h"
 #include "engine/Resources.h"
@@ -57,8 +59,7 @@ protected:
     wf::EventSystem events_{runner_.GetEngine()};
 };
 
-struct StopCase {
-    const char* name;
+struct StopCase : wf::test::NamedCase {
     FakeReply download;
     const char* code;
     const char* message;
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"UnreadableState",
                                FakeReply::Ok("{\"ret\":\"OK\",\"data\":\"{\\\"IsGameState\\\":\\\"Flying\\\"}\"}"), "2",
                                ""}),
-    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+    wf::test::CaseName());
 
 TEST_F(StartGameLetter, TheLetterFollowsThePlayersLanguage) {
     OpenScene(FakeReply::Fail("Couldn't connect to server"));
@@ -152,7 +153,7 @@ TEST_F(StartGameLetter, TheLetterDrawsOverADimmedBackdrop) {
     Step(10);
     ASSERT_TRUE(LetterActive());
     presenter.DrawFrame();
-    const std::string file = (std::filesystem::current_path() / "start_game_letter.png").string();
+    const std::string file = wf::test::OutputFile("start_game_letter.png");
     ASSERT_TRUE(renderer->SavePng(file));
     std::printf("letter screenshot: %s\n", file.c_str());
 

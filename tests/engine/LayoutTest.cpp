@@ -1,6 +1,7 @@
 // Rect layout, local-to-canvas transforms and the world/canvas/screen conversions.
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "UiTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layout.h"
@@ -18,8 +19,7 @@ void ExpectNear(Rect actual, Rect expected) {
     EXPECT_NEAR(actual.height, expected.height, kTolerance);
 }
 
-struct LayoutCase {
-    const char* name;
+struct LayoutCase : NamedCase {
     const char* rect;  // the child's "rect" JSON, inside a 400 x 200 parent centred on the canvas
     Rect canvasBounds;
 };
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"Scaled", R"({"sizeDelta": [100, 50], "localScale": [2, 0.5, 1]})", {260, 627.5f, 200, 25}},
         LayoutCase{"ScaledAboutPivot", R"({"pivot": [0, 0], "sizeDelta": [100, 50], "localScale": [2, 2, 1]})", {360, 640, 200, 100}},
         LayoutCase{"Rotated90", R"({"sizeDelta": [100, 50], "rotation": 90})", {335, 590, 50, 100}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(UiTest, ParentRotationAndScaleCarryToChildren) {
     LoadCanvas(R"({"name": "P", "rect": {"sizeDelta": [200, 200], "rotation": 90, "localScale": [2, 2, 1]},
@@ -79,8 +79,7 @@ TEST_F(UiTest, ZeroScaleContainsNothing) {
     EXPECT_FALSE(layout::ContainsCanvasPoint(*Find("Canvas/Flat"), {360, 640}));
 }
 
-struct CameraCase {
-    const char* name;
+struct CameraCase : NamedCase {
     float orthographicSize;
     Vec2 cameraAt;
     Vec2 world;
@@ -110,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Cameras, CameraTable,
                                            CameraCase{"SmallViewMagnifies", 5, {0, 0}, {1, 2}, {488, 896}},
                                            CameraCase{"MovedCamera", 640, {100, 50}, {100, 50}, {360, 640}},
                                            CameraCase{"MovedSmallView", 10, {2, 0}, {0, 10}, {232, 1280}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(UiTest, WorldObjectsFollowTheMainCamera) {
     LoadChildren(R"({"name": "Camera", "rect": {"anchoredPosition": [100, 0]}, "components": [{"type": "Camera"}]},
@@ -118,8 +117,7 @@ TEST_F(UiTest, WorldObjectsFollowTheMainCamera) {
     ExpectNear(layout::CanvasBounds(*Find("Thing")), {355, 635, 10, 10});
 }
 
-struct ScreenCase {
-    const char* name;
+struct ScreenCase : NamedCase {
     int width, height;
     Vec2 screen;
     Vec2 canvas;
@@ -149,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, ScreenTable,
                                            ScreenCase{"WideBarsTopRight", 1200, 800, {825, 800}, {720, 1280}},
                                            // A tall window: bars above and below, the canvas from y 80.
                                            ScreenCase{"TallBars", 720, 1440, {360, 80}, {360, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace
 }  // namespace wf::test

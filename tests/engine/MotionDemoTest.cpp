@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "DemoRows.h"
+#include "TestOutput.h"
 #include "UiTestSupport.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/fx/RegisterFx.h"
@@ -47,6 +49,9 @@ TEST_F(MotionDemoTest, TypingParticlesAndASequenceShowInTheDemo) {
     ASSERT_TRUE(renderer);
     runner.GetEngine().LoadScene(scene, "Demo");
     runner.GetEngine().Instantiate(motion, Find("Canvas"));
+    auto* list = Get<ScrollList>("Canvas/List");
+    ASSERT_TRUE(list);
+    BindDemoRows(*list);
 
     auto* speech = Get<Text>("Canvas/Motion/Speech/Text");
     ASSERT_TRUE(speech);
@@ -74,7 +79,7 @@ TEST_F(MotionDemoTest, TypingParticlesAndASequenceShowInTheDemo) {
     runner.Step(89);
     Presenter presenter(runner.GetEngine(), *renderer);  // draws the last frame only: 1.5 s in
     runner.Step();
-    const std::string file = (std::filesystem::current_path() / "demo_motion.png").string();
+    const std::string file = OutputFile("demo_motion.png");
     ASSERT_TRUE(renderer->SavePng(file));
     std::printf("motion demo screenshot: %s\n", file.c_str());
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <set>
 
+#include "DemoRows.h"
+#include "TestOutput.h"
 #include "UiTestSupport.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Placeholder.h"
@@ -140,20 +142,13 @@ TEST_F(UiTest, DemoSceneRendersToAReadablePng) {
     runner.GetEngine().LoadScene(scene, "Demo");
     auto* list = Get<ScrollList>("Canvas/List");
     ASSERT_TRUE(list);
-    list->SetRowBinder([](GameObject& row, int index) {
-        static const char* kIcons[] = {"Art/Buildings/Candy Shop", "Art/Buildings/Witch Hut", "Art/Recipes/Gummy Bear",
-                                       "Art/Recipes/Lollipop", "Art/Character/Helper 2"};
-        row.Find("Icon")->GetComponent<Image>()->SetSprite(kIcons[index % 5]);
-        row.Find("Name")->GetComponent<Text>()->SetText("Candy row " + std::to_string(index + 1) + " of 1000");
-        row.Find("Info")->GetComponent<Text>()->SetText("<color=#FFD45C><b>" + std::to_string((index + 1) * 25) +
-                                                        "</b></color> gold · 糖果 ×" + std::to_string(index % 7 + 1));
-    });
+    BindDemoRows(*list);
     runner.Step(3);
     EXPECT_EQ(list->TotalCount(), 1000);
     EXPECT_LE(list->RowCount(), 7u);
     EXPECT_TRUE(events.Click("Canvas/Toggles/Recipes"));
     runner.Step();
-    const std::string file = (std::filesystem::current_path() / "demo.png").string();
+    const std::string file = OutputFile("demo.png");
     ASSERT_TRUE(renderer->SavePng(file));
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
     std::printf("demo screenshot: %s\n", file.c_str());

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "ServerHarness.h"
@@ -114,15 +117,46 @@ TEST_F(Commands, InitMergesIntoTheGamesSettingsAndKeepsTheRest) {
     EXPECT_EQ(game.MemberCount(), 4u + 6u);
 }
 
-TEST_F(Commands, InitRefusesToOverwriteSettingsItCannotRead) {
+TEST_F(Commands, InitSetsUnreadableSettingsAsideAndWritesFreshOnes) {
     JsonFile::MakeFolders(dir.path + "/game");
-    for (const char* unreadable : {"{\"TQGUID\":", "[1,2]", "not json"}) {
-        WriteFile(settings, unreadable);
+    ASSERT_EQ(Init().code, 0);
+    ServerConfig loaded;
+    ASSERT_TRUE(loaded.Load(config));
+    // Each run sets the bad file beside the earlier ones, never over them.
+    const char* unreadable[] = {"{\"TQGUID\":", "[1,2]", "not json"};
+    const char* aside[] = {".corrupt", ".corrupt.1", ".corrupt.2"};
+    for (int i = 0; i < 3; ++i) {
+        WriteFile(settings, unreadable[i]);
         Outcome r = Init();
-        EXPECT_EQ(r.code, 1) << unreadable;
-        EXPECT_NE(r.err.find(settings), std::string::npos) << r.err;
-        EXPECT_EQ(ReadFile(settings), unreadable);
+        ASSERT_EQ(r.code, 0) << unreadable[i] << r.err;
+        EXPECT_NE(r.err.find("moved to " + settings + aside[i]), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line: " << r.err;
+        EXPECT_EQ(ReadFile(settings + aside[i]), unreadable[i]);
+        rapidjson::Document game = Settings();
+        EXPECT_STREQ(game["ServerPort"].GetString(), "8083");
+        EXPECT_EQ(game["SignPiece2"].GetString(), loaded.pieces[1]);
+        EXPECT_EQ(Mode(settings), 0600);
     }
+}
+
+TEST_F(Commands, InitKeepsAnAddressTheUserSetUnlessAskedForAPort) {
+    JsonFile::MakeFolders(dir.path + "/game");
+    WriteFile(settings, R"({"ServerHost":"192.168.1.5","ServerPort":"9100"})");
+    Outcome kept = Init();
+    ASSERT_EQ(kept.code, 0) << kept.err;
+    rapidjson::Document game = Settings();
+    EXPECT_STREQ(game["ServerHost"].GetString(), "192.168.1.5");
+    EXPECT_STREQ(game["ServerPort"].GetString(), "9100");
+    EXPECT_STREQ(game["ServerScheme"].GetString(), "http") << "a missing key is filled in";
+    EXPECT_TRUE(game.HasMember("SignPiece1"));
+    EXPECT_NE(kept.err.find("the game's ServerPort is 9100, the server's port is 8083"), std::string::npos) << kept.err;
+
+    Outcome asked = Init({"--port", "9100"});
+    ASSERT_EQ(asked.code, 0);
+    EXPECT_EQ(asked.err, "");
+    game = Settings();
+    EXPECT_STREQ(game["ServerHost"].GetString(), "127.0.0.1");
+    EXPECT_STREQ(game["ServerPort"].GetString(), "9100");
 }
 
 TEST_F(Commands, BadArgumentsPrintTheUsageAndGiveExitCode2) {
@@ -174,18 +208,35 @@ TEST_F(Commands, GiftAddAndList) {
     EXPECT_EQ(again.code, 1);
     EXPECT_NE(again.err.find("exists already"), std::string::npos);
 
+    ASSERT_EQ(Command({"gift", "add", "OLD", "--type", "Coin", "--amount", "1", "--expires", "2020-01-01", "--config",
+                       config}).code, 0);
+    ASSERT_EQ(Command({"gift", "add", "ONCE", "--type", "Coin", "--amount", "1", "--uses", "1", "--config", config}).code,
+              0);
+    SqliteStorage storage(dir.path + "/conf/wrenfell/server.db");
+    auto clock = ServerClock::System();
+    ASSERT_EQ(storage.RedeemGift("player", "ONCE", clock->Now(), clock->Today()).outcome, GiftOutcome::Granted);
+    // The database holds every player's state: it and its companions are the owner's alone.
+    for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_EQ(Mode(dir.path + "/conf/wrenfell/server.db" + suffix), 0600) << suffix;
+
     Outcome list = Command({"gift", "list", "--config", config});
     ASSERT_EQ(list.code, 0);
-    EXPECT_NE(list.out.find("GOLD"), std::string::npos);
-    EXPECT_NE(list.out.find("1000000000000"), std::string::npos);
-    EXPECT_NE(list.out.find("0/100"), std::string::npos) << list.out;
-    SqliteStorage storage(dir.path + "/conf/wrenfell/server.db");
+    std::map<std::string, std::string> rows;  // code: the whole row
+    std::istringstream lines(list.out);
+    for (std::string line; std::getline(lines, line);) rows[line.substr(0, line.find(' '))] = line;
+    EXPECT_NE(rows["GOLD"].find("1000000000000"), std::string::npos);
+    EXPECT_NE(rows["WELCOME"].find("0/100"), std::string::npos) << list.out;
+    const std::pair<const char*, const char*> states[] = {
+        {"CODE", " STATE"}, {"WELCOME", " open"}, {"GOLD", " open"}, {"OLD", " expired"}, {"ONCE", " used up"}};
+    for (const auto& [code, state] : states) {
+        const std::string& row = rows[code];
+        EXPECT_TRUE(row.size() >= strlen(state) && row.substr(row.size() - strlen(state)) == state) << list.out;
+    }
     std::vector<GiftCode> gifts = storage.Gifts();
-    ASSERT_EQ(gifts.size(), 2u);
-    EXPECT_EQ(gifts[1].code, "WELCOME");
-    EXPECT_EQ(gifts[1].maxUses, 100);
-    ASSERT_TRUE(gifts[1].expires);
-    EXPECT_GT(*gifts[1].expires, 4'102'358'400 - 86400);  // around 2100-01-01
+    ASSERT_EQ(gifts.size(), 4u);
+    EXPECT_EQ(gifts[3].code, "WELCOME");
+    EXPECT_EQ(gifts[3].maxUses, 100);
+    ASSERT_TRUE(gifts[3].expires);
+    EXPECT_GT(*gifts[3].expires, 4'102'358'400 - 86400);  // around 2100-01-01
     EXPECT_FALSE(gifts[0].expires);
 }
 
