@@ -233,6 +233,11 @@ bool SdlRenderer::DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, s
 SDL_Texture* SdlRenderer::CornerDisc(int radius) {
     auto found = cornerDiscs_.find(radius);
     if (found != cornerDiscs_.end()) return found->second;
+    // A radius that changes every frame (a box in a tween) must not pile discs up.
+    if (cornerDiscs_.size() >= kMaxCornerDiscs) {
+        for (auto& [r, disc] : cornerDiscs_) SDL_DestroyTexture(disc);
+        cornerDiscs_.clear();
+    }
     const int side = 2 * radius;
     std::vector<Uint8> pixels(static_cast<size_t>(side) * static_cast<size_t>(side) * 4, 255);
     // Coverage from 4 x 4 samples a pixel: smooth without a visible halo.
@@ -279,6 +284,7 @@ bool SdlRenderer::FillRoundedBox(const Rect& box, Vec2 radii, Color color) {
     const int ry = std::min(static_cast<int>(std::lround(radii.y * scale_)), h / 2);
     if (rx <= 0 || ry <= 0) return false;  // square corners: the rectangle path as before
     const int radius = std::max(rx, ry);
+    if (radius > kMaxCornerRadius) return false;  // a disc that size is not worth keeping
     SDL_Texture* disc = CornerDisc(radius);
     if (!disc) return false;
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};

@@ -77,6 +77,8 @@ private:
     // A white disc of `radius` pixels in a square of twice that, its edge
     // anti-aliased; its quarters are the corner pieces of rounded boxes.
     SDL_Texture* CornerDisc(int radius);
+    static constexpr int kMaxCornerRadius = 128;
+    static constexpr size_t kMaxCornerDiscs = 64;
     bool DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void ApplyClip();
     SDL_Rect ToPixels(const Rect& canvas) const;

@@ -138,8 +138,9 @@ std::unordered_map<std::string, std::shared_ptr<Texture>>& Cards() {
     return cards;
 }
 constexpr size_t kMaxCards = 512;
-// Larger cards are drawn as shapes each frame rather than held as pictures.
-constexpr int kMaxCardPixels = 1024;
+// Larger cards are drawn as shapes each frame rather than held as pictures:
+// a card that grows in a tween would otherwise render a large picture a frame.
+constexpr int kMaxCardPixels = 256;
 
 }  // namespace
 
