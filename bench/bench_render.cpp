@@ -53,6 +53,8 @@ void BuildScreen(wf::Engine& engine) {
     }
 }
 
+// range(0): 0 times the frame alone; 1 also times it against an empty frame on
+// the same renderer, clear and fill only (targets: ratio <= 15 and under 8 ms).
 void BM_OffscreenFrame500Widgets100Texts(benchmark::State& state) {
     wf::RegisterUi();
     wf::HeadlessRunner runner;
@@ -65,23 +67,7 @@ void BM_OffscreenFrame500Widgets100Texts(benchmark::State& state) {
     wf::Presenter presenter(runner.GetEngine(), *renderer);
     runner.Step(2);  // glyphs rendered and textures uploaded
     for (auto _ : state) runner.Step();
-}
-BENCHMARK(BM_OffscreenFrame500Widgets100Texts)->Unit(benchmark::kMillisecond);
-
-// The frame against an empty frame on the same renderer, clear and fill only
-// (targets: ratio <= 15 and under 8 ms).
-void BM_OffscreenFrameVsEmptyFrame(benchmark::State& state) {
-    wf::RegisterUi();
-    wf::HeadlessRunner runner;
-    BuildScreen(runner.GetEngine());
-    auto renderer = wf::SdlRenderer::CreateOffscreen(720, 1280);
-    if (!renderer) {
-        state.SkipWithError("no offscreen renderer");
-        return;
-    }
-    wf::Presenter presenter(runner.GetEngine(), *renderer);
-    runner.Step(2);
-    for (auto _ : state) runner.Step();
+    if (state.range(0) == 0) return;
     bench::SideBySide(
         state, [&] { runner.Step(); },
         [&] {
@@ -90,7 +76,8 @@ void BM_OffscreenFrameVsEmptyFrame(benchmark::State& state) {
         },
         10);
 }
-BENCHMARK(BM_OffscreenFrameVsEmptyFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OffscreenFrame500Widgets100Texts)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffscreenFrame500Widgets100Texts)->Arg(1)->Name("BM_OffscreenFrameVsEmptyFrame")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_TreeWalkAndDrawCalls500Widgets(benchmark::State& state) {
     wf::RegisterUi();
