@@ -183,11 +183,12 @@ template <typename Map>
 struct MapEntryOps {
     enum : int { kWantKeyName, kWantKey, kWantValueName, kWantValue, kComplete };
     static bool Key(Reader& r, Frame& f, std::string_view name) {
-        if (f.state == kWantKeyName && name == "Key") {
+        // Twice for every entry of every map: compared by hand, not by memcmp.
+        if (f.state == kWantKeyName && name.size() == 3 && name[0] == 'K' && name[1] == 'e' && name[2] == 'y') {
             f.state = kWantKey;
             return true;
         }
-        if (f.state == kWantValueName && name == "Value") {
+        if (f.state == kWantValueName && name.size() == 5 && name[0] == 'V' && name.substr(1) == "alue") {
             f.state = kWantValue;
             return true;
         }
