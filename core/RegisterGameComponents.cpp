@@ -2,15 +2,32 @@
 
 #include "core/loop/UserControl.h"
 #include "core/net/LoginControl.h"
+#include "core/scenes/AudioSourcePlay.h"
+#include "core/scenes/FeelControl.h"
+#include "core/scenes/GameControl.h"
 #include "core/scenes/PrivacyControl.h"
 #include "core/scenes/StartGameControl.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
+#include "minigames/HostedPanel.h"
+#include "minigames/SmallGameView.h"
+#include "panels/AchievementsView.h"
+#include "panels/ActivityView.h"
 #include "panels/BaseBarView.h"
+#include "panels/BuffsView.h"
+#include "panels/BuildingsView.h"
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
+#include "panels/ChestView.h"
+#include "panels/FloatingView.h"
+#include "panels/FullView.h"
 #include "panels/MonstersView.h"
+#include "panels/SettingsView.h"
+#include "panels/StatisticsView.h"
 #include "panels/TipsView.h"
+#include "panels/TopButtonBarView.h"
+#include "panels/TroublemakerView.h"
 #include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
@@ -18,15 +35,33 @@ void RegisterGameComponents() {
     using wf::ComponentRegistry;
     // The game's scenes are built of the engine's widgets.
     wf::RegisterUi();
+    // Audio sources, particles, lines and the wheel.
+    wf::RegisterFx();
     ComponentRegistry::Register<GameConfig>("GameConfig");
     ComponentRegistry::Register<PrivacyControl>("PrivacyControl");
     ComponentRegistry::Register<LoginControl>("LoginControl");
     ComponentRegistry::Register<UserControl>("UserControl");
     ComponentRegistry::Register<StartGameControl>("StartGameControl");
+    ComponentRegistry::Register<FeelControl>("FeelControl");
+    ComponentRegistry::Register<AudioSourcePlay>("AudioSourcePlay");
+    ComponentRegistry::Register<GameControl>("GameControl");
     ComponentRegistry::Register<UIControl>("UIControl");
     ComponentRegistry::Register<ButtonBarView>("ButtonBarView");
     ComponentRegistry::Register<BaseBarView>("BaseBarView");
     ComponentRegistry::Register<TipsView>("TipsView");
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
+    ComponentRegistry::Register<FloatingView>("FloatingView");
+    ComponentRegistry::Register<SmallGameView>("SmallGameView");
+    ComponentRegistry::Register<FullView>("FullView");
+    ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");
+    ComponentRegistry::Register<BuildingsView>("BuildingsView");
+    ComponentRegistry::Register<BuffsView>("BuffsView");
+    ComponentRegistry::Register<SettingsView>("SettingsView");
+    ComponentRegistry::Register<AchievementsView>("AchievementsView");
+    ComponentRegistry::Register<ActivityView>("ActivityView");
+    ComponentRegistry::Register<StatisticsView>("StatisticsView");
+    ComponentRegistry::Register<TroublemakerView>("TroublemakerView");
+    ComponentRegistry::Register<ChestView>("ChestView");
+    ComponentRegistry::Register<HostedPanel>("HostedPanel");
 }

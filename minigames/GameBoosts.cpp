@@ -22,6 +22,10 @@ ActivityStatus GameCandyBar::IsOpen() const {
     return control->GetTime() < end ? ActivityStatus::Open : ActivityStatus::Satisfy;
 }
 
+bool GameGoldSwitch::IsOpen() const { return Before(&SavedData::GoldSwitchTimer); }
+
+bool MinGameDoubleAtt::IsOpen() const { return Before(&SavedData::DoubleAttTimer); }
+
 bool GameShiningVeil::IsOpen() const { return Before(&SavedData::ShiningVeilTimer); }
 
 bool MinGameDoubleSpeed::IsOpen() const { return Before(&SavedData::DoubleSpeedTimer); }

@@ -1,6 +1,8 @@
 // The timed and ad-rewarded boosts. A boost runs while the server second is
 // below its end stamp in the player state; its factor is 1 otherwise. The gold
-// switch and the double attack have no running test yet and always give 1.
+// switch's and the double attack's factors are not built yet and give 1. At
+// each start of the main scene a boost's Start flags whether it runs, so that
+// its end recalculates production once (CheckCalcBuildingsProduce).
 #pragma once
 
 #include <cstdint>
@@ -16,7 +18,9 @@ enum class ActivityStatus : int32_t {
 
 class GameCandyBar : public SmallGame {
 public:
-    using SmallGame::SmallGame;
+    GameCandyBar(int ID, int tagetID, int num) : SmallGame(ID, tagetID), m_Num(num) {}
+    // The candy bar's price, in magic bottles (negative: a spend).
+    int m_Num = 0;
     // From CandyBarStartTimer, which holds the candy bar's end, not its start.
     ActivityStatus IsOpen() const;
     // The troublemaker-gold factor: 3 while open.
@@ -26,6 +30,8 @@ public:
 class GameGoldSwitch : public SmallGame {
 public:
     using SmallGame::SmallGame;
+    void Start() { IsCalcBuildingsProduce = IsOpen(); }
+    bool IsOpen() const;
     // The production factor of the gold switch; 1 while it does not run.
     double GetPro() const { return 1; }
 };
@@ -33,6 +39,7 @@ public:
 class GameShiningVeil : public SmallGame {
 public:
     using SmallGame::SmallGame;
+    void Start() { IsCalcBuildingsProduce = IsOpen(); }
     bool IsOpen() const;
     // The troublemaker-gold factor: m_Pro while running.
     double GetPro() const { return IsOpen() ? m_Pro : 1.0; }
@@ -44,6 +51,7 @@ public:
 class MinGameDoubleSpeed : public SmallGame {
 public:
     using SmallGame::SmallGame;
+    void Start() { IsCalcBuildingsProduce = IsOpen(); }
     bool IsOpen() const;
     // The troublemaker-gold factor: 2 while running.
     double GetPro() const { return IsOpen() ? 2.0 : 1.0; }
@@ -52,6 +60,8 @@ public:
 class MinGameDoubleAtt : public SmallGame {
 public:
     using SmallGame::SmallGame;
+    void Start() { IsCalcBuildingsProduce = IsOpen(); }
+    bool IsOpen() const;
     // The attack factor of the double-attack boost; 1 while it does not run.
     double GetPro() const { return 1; }
 };
@@ -59,6 +69,7 @@ public:
 class MinGameAD : public SmallGame {
 public:
     using SmallGame::SmallGame;
+    void Start() {}
     // One more rewarded video watched, counted up to 10000.
     void AddShowADCount();
 };

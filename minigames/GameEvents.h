@@ -1,33 +1,47 @@
 // The always-listed events (news ticker, golden coin) and the information and
-// music pickers. For now they hold their ids (and the news recipe list); their
-// turns and panels come with their own work.
+// music pickers. For now they hold their ids (and the news recipe list) and
+// their activity entries; their turns and panels come with their own work.
 #pragma once
 
-#include "minigames/SmallGame.h"
+#include <memory>
+#include <vector>
 
-class GameNews : public RecipeListGame {
+#include "minigames/ActivityGame.h"
+#include "tables/audio/AudioClipType.h"
+
+namespace wf {
+class AudioClip;
+}
+
+class GameNews : public ActivityGame<RecipeListGame, FunType::GameNews, kAlwaysListed> {
 public:
-    GameNews(int ID, int tagetID) : RecipeListGame(ID, tagetID, {{6201, 6226}}) {}
+    GameNews(int ID, int tagetID) : ActivityGame(ID, tagetID, {{6201, 6226}}) {}
     void Update() {}
 };
 
-class GameDevilsEye : public SmallGame {
+class GameDevilsEye : public ActivityGame<SmallGame, FunType::GameDevilsEye, kAlwaysListed> {
 public:
-    using SmallGame::SmallGame;
+    using ActivityGame::ActivityGame;
     void Update() {}
 };
 
-class GameMusic : public SmallGame {
+class GameMusic : public ActivityGame<SmallGame, FunType::GameMusic, 7008> {
 public:
-    using SmallGame::SmallGame;
+    using ActivityGame::ActivityGame;
 };
 
-class GameGoldMusic : public SmallGame {
+class GameGoldMusic : public ActivityGame<SmallGame, FunType::GameGoldMusic, 7093> {
 public:
-    using SmallGame::SmallGame;
+    using ActivityGame::ActivityGame;
+    // The golden-tap sounds the player picks from.
+    std::vector<AudioClipType> m_Music{AudioClipType::Click1, AudioClipType::Click2, AudioClipType::Click3,
+                                       AudioClipType::Click4};
+    // The clip at SettingsGameGoldMusicIdx of the list; nullptr (logged) for an
+    // index outside it or without a player state.
+    std::shared_ptr<const wf::AudioClip> GetMusic() const;
 };
 
-class GamePositiveEnergy : public SmallGame {
+class GamePositiveEnergy : public ActivityGame<SmallGame, FunType::GamePositiveEnergy, 7154> {
 public:
-    using SmallGame::SmallGame;
+    using ActivityGame::ActivityGame;
 };

@@ -1,12 +1,13 @@
 // The eleven named seasons. A season is switched on in its own panel and hands
 // out its recipes while it is the current season (GameSeason of the player
-// state). For now each holds its ids and recipe lists; opening, closing, the
+// state). For now each holds its ids and recipe lists and is listed in the
+// activity panel once its node is bought; opening, closing, the
 // drops and the panels come with the seasons' own work.
 #pragma once
 
 #include <string>
 
-#include "minigames/SmallGame.h"
+#include "minigames/ActivityGame.h"
 
 // One record of the season registry.
 class Festival {
@@ -33,66 +34,66 @@ public:
     UpgradeList m_Upgrade2;
 };
 
-class GameChristmas : public TwoListSeason {
+class GameChristmas : public ActivityGame<TwoListSeason, FunType::GameChristmas> {
 public:
-    GameChristmas(int ID, int tagetID) : TwoListSeason(ID, tagetID, {{6402, 6416}}, {{6417, 6423}}) {}
+    GameChristmas(int ID, int tagetID) : ActivityGame(ID, tagetID, {{6402, 6416}}, {{6417, 6423}}) {}
     // The record of the current season; none while no season runs.
     const Festival* GetFestivalByID() const { return nullptr; }
 };
 
-class GameEaster : public RecipeListGame {
+class GameEaster : public ActivityGame<RecipeListGame, FunType::GameEaster> {
 public:
-    GameEaster(int ID, int tagetID) : RecipeListGame(ID, tagetID, {{6501, 6514}, {6516, 6520}}) {}
+    GameEaster(int ID, int tagetID) : ActivityGame(ID, tagetID, {{6501, 6514}, {6516, 6520}}) {}
     // The drop chance in percent: EasterPro plus 10 for each of node 7106 and
     // recipes 6410 and 6517 that is bought.
     int GetInheritPro() const;
 };
 
-class GameValentinesDay : public RecipeListGame {
+class GameValentinesDay : public ActivityGame<RecipeListGame, FunType::GameValentinesDay> {
 public:
-    GameValentinesDay(int ID, int tagetID) : RecipeListGame(ID, tagetID, {{6801, 6807}}) {}
+    GameValentinesDay(int ID, int tagetID) : ActivityGame(ID, tagetID, {{6801, 6807}}) {}
     void Update() {}
 };
 
-class GameHalloween : public RecipeListGame {
+class GameHalloween : public ActivityGame<RecipeListGame, FunType::GameHalloween> {
 public:
-    GameHalloween(int ID, int tagetID) : RecipeListGame(ID, tagetID, {{6701, 6707}}) {}
+    GameHalloween(int ID, int tagetID) : ActivityGame(ID, tagetID, {{6701, 6707}}) {}
 };
 
-class GameBusinessFestival : public RecipeListGame {
+class GameBusinessFestival : public ActivityGame<RecipeListGame, FunType::GameBusinessFestival> {
 public:
-    GameBusinessFestival(int ID, int tagetID) : RecipeListGame(ID, tagetID, {{6901, 6907}}) {}
+    GameBusinessFestival(int ID, int tagetID) : ActivityGame(ID, tagetID, {{6901, 6907}}) {}
     void Update() {}
 };
 
-class GameLaborDay : public RecipeListGame {
+class GameLaborDay : public ActivityGame<RecipeListGame, FunType::GameLaborDay> {
 public:
-    GameLaborDay(int ID, int tagetID) : RecipeListGame(ID, tagetID, {{70001, 70007}}) {}
+    GameLaborDay(int ID, int tagetID) : ActivityGame(ID, tagetID, {{70001, 70007}}) {}
     // The building-level thresholds; false while the season does not run.
     bool CheckBuff() { return false; }
 };
 
-class GameChildrenDay : public RecipeListGame {
+class GameChildrenDay : public ActivityGame<RecipeListGame, FunType::GameChildrenDay> {
 public:
-    GameChildrenDay(int ID, int tagetID) : RecipeListGame(ID, tagetID, {{70101, 70118}}) {}
+    GameChildrenDay(int ID, int tagetID) : ActivityGame(ID, tagetID, {{70101, 70118}}) {}
 };
 
-class GameDuanFestival : public RecipeListGame {
+class GameDuanFestival : public ActivityGame<RecipeListGame, FunType::GameDuanFestival> {
 public:
-    GameDuanFestival(int ID, int tagetID) : RecipeListGame(ID, tagetID, {{70201, 70207}}) {}
+    GameDuanFestival(int ID, int tagetID) : ActivityGame(ID, tagetID, {{70201, 70207}}) {}
 };
 
-class GameWorldHealthDay : public TwoListSeason {
+class GameWorldHealthDay : public ActivityGame<TwoListSeason, FunType::GameWorldHealthDay> {
 public:
-    GameWorldHealthDay(int ID, int tagetID) : TwoListSeason(ID, tagetID, {{70208, 70212}}, {{70213, 70219}}) {}
+    GameWorldHealthDay(int ID, int tagetID) : ActivityGame(ID, tagetID, {{70208, 70212}}, {{70213, 70219}}) {}
 };
 
-class GameNationalDay : public TwoListSeason {
+class GameNationalDay : public ActivityGame<TwoListSeason, FunType::GameNationalDay> {
 public:
-    GameNationalDay(int ID, int tagetID) : TwoListSeason(ID, tagetID, {{70401, 70405}}, {{70406, 70414}}) {}
+    GameNationalDay(int ID, int tagetID) : ActivityGame(ID, tagetID, {{70401, 70405}}, {{70406, 70414}}) {}
 };
 
-class GamePumpkinCake : public RecipeListGame {
+class GamePumpkinCake : public ActivityGame<RecipeListGame, FunType::GamePumpkinCake> {
 public:
-    GamePumpkinCake(int ID, int tagetID) : RecipeListGame(ID, tagetID, {{70710, 70717}}) {}
+    GamePumpkinCake(int ID, int tagetID) : ActivityGame(ID, tagetID, {{70710, 70717}}) {}
 };

@@ -7,15 +7,18 @@
 class MinGameMonsters : public SmallGame {
 public:
     using SmallGame::SmallGame;
+    void Start() {}
 };
 
 class MinGameMagicCoin : public SmallGame {
 public:
     using SmallGame::SmallGame;
+    void Start() {}
 };
 
 class MinGameMatch : public SmallGame {
 public:
     using SmallGame::SmallGame;
+    void Start() {}
     void Update() {}
 };

@@ -4,12 +4,20 @@
 
 #include "core/loop/UserControl.h"
 #include "engine/Log.h"
+#include "minigames/SmallGameView.h"
+#include "panels/ActivityView.h"
+#include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
 SmallGame::SmallGame(int ID, int tagetID) : GameID(ID), TagetID(tagetID) {
     if (ID < 1) return;
     if (GameConfig::Instance) Info = GameConfig::Instance->m_SmallGameConfig.GetGamesByID(ID);
     if (!Info) wf::Log::Error("GameID:" + std::to_string(ID) + ",TagetID:" + std::to_string(tagetID));
+}
+
+double SmallGame::GetOpenCoin() const {
+    if (!GameConfig::Instance) return 0;
+    return 20 * GameConfig::Instance->m_MonstersConfig.GetBossCoins(0, false);
 }
 
 bool SmallGame::IsUpdate(int timer) {
@@ -23,6 +31,18 @@ void SmallGame::CheckCalcBuildingsProduce() {
     if (!IsCalcBuildingsProduce) return;
     IsCalcBuildingsProduce = false;
     if (UserControl::Instance) UserControl::Instance->CalcBuildingsProduce();
+}
+
+bool SmallGame::CheckNodeBought(int id) {
+    return UserControl::Instance && UserControl::Instance->m_SData && UserControl::Instance->CheckInheritBuy(id);
+}
+
+void SmallGame::ShowHostedView(FunType type) {
+    if (SmallGameView* host = UIControl::Find<SmallGameView>(ViewType::SmallGameView)) host->ShowView(type);
+}
+
+void SmallGame::AddActivity(CallbackFun call) const {
+    if (ActivityView* view = UIControl::Find<ActivityView>(ViewType::ActivityView)) view->AddActivityView(GameID, std::move(call));
 }
 
 UpgradeList SmallGame::BuffList(RecipeRanges ranges) {

@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/state/Callbacks.h"
 #include "core/state/EnumNames.h"
+#include "core/state/FunType.h"
 #include "engine/OrderedMap.h"
 
 class SmallGameInfo;
@@ -40,14 +42,24 @@ public:
     int UpdataTimer = 0;
     bool IsCalcBuildingsProduce = false;
 
+    // The opening price of a festival: 20 troublemakers' gold at the current
+    // level, with the boosts running now.
+    double GetOpenCoin() const;
     // True (and the next turn set `timer` game seconds on) once the tick
     // counter has reached UpdataTimer; the first call answers true.
     bool IsUpdate(int timer);
     // Recalculates production once when a boost has asked for it.
     void CheckCalcBuildingsProduce();
 
+    // Whether the player has bought rebirth node `id`.
+    static bool CheckNodeBought(int id);
+    // Opens the hosted panel of `type` in the main scene's mini-game host.
+    static void ShowHostedView(FunType type);
+
 protected:
     static UpgradeList BuffList(RecipeRanges ranges);
+    // Adds this object's entry to the main scene's activity panel; a tap runs `call`.
+    void AddActivity(CallbackFun call) const;
 };
 
 // An object with one recipe list (m_Upgrade).

@@ -1,9 +1,54 @@
 #include "minigames/SmallGameManager.h"
 
 #include "core/loop/UserControl.h"
-#include "engine/Log.h"
 
-void SmallGameManager::Init() { wf::Log::Info("SmallGameManager.Init"); }
+void SmallGameManager::Init() {
+    Christmas.Start();
+    Easter.Start();
+    Halloween.Start();
+    ValentinesDay.Start();
+    BusinessFestival.Start();
+    MinAD.Start();
+    GoldMusic.Start();
+    Music.Start();
+    // The candy bar has no start of its own: its flag is set here.
+    CandyBar.IsCalcBuildingsProduce = CandyBar.IsOpen() == ActivityStatus::Open;
+    ShiningVeil.Start();
+    GoldSwitch.Start();
+    News.Start();
+    DevilsEye.Start();
+    PositiveEnergy.Start();
+    LaborDay.Start();
+    ChildrenDay.Start();
+    DuanFestival.Start();
+    MinDoubleSpeed.Start();
+    MinDoubleAtt.Start();
+    MinMonsters.Start();
+    MinMagicCoin.Start();
+    MinMatch.Start();
+    WorldHealthDay.Start();
+    NationalDay.Start();
+    PumpkinCake.Start();
+    Festival10012.Start();
+    Festival10013.Start();
+    Festival10016.Start();
+    Festival10017.Start();
+    Festival10018.Start();
+    Festival10019.Start();
+    Festival10020.Start();
+    Festival10021.Start();
+    Festival10022.Start();
+    Festival10023.Start();
+    Festival10024.Start();
+    Festival10025.Start();
+    Festival10026.Start();
+    Festival10027.Start();
+    Festival10028.Start();
+    Festival10029.Start();
+    Festival10030.Start();
+    Festival10031.Start();
+    Festival10032.Start();
+}
 
 void SmallGameManager::Update() {
     ValentinesDay.Update();

@@ -1,6 +1,9 @@
 #include "panels/UIControl.h"
 
+#include "core/tools/ToolsUI.h"
 #include "engine/Log.h"
+#include "panels/SystemView.h"
+#include "panels/TipsView.h"
 
 UIControl* UIControl::Instance = nullptr;
 
@@ -19,6 +22,37 @@ constexpr ViewType kRegistered[] = {
 void UIControl::Awake() {
     Instance = this;
     for (ViewType type : kRegistered) Init(type, NameOf(type));
+}
+
+void UIControl::Update() {
+    if (!m_Fitted) SetPostViews();
+}
+
+void UIControl::SetPostViews() {
+    m_Fitted = true;
+    for (int i = static_cast<int>(ViewType::BuildingsView); i <= static_cast<int>(ViewType::ChestView); ++i) {
+        const wf::Handle<wf::GameObject>* found = m_ViewDic.Find(static_cast<ViewType>(i));
+        if (found && found->Get()) ToolsUI::SetPost(found->Get());
+    }
+}
+
+void UIControl::ViewClose(ViewType type) {
+    for (int i = static_cast<int>(ViewType::BuildingsView); i <= static_cast<int>(ViewType::ChestView); ++i) {
+        const auto vt = static_cast<ViewType>(i);
+        if (vt == ViewType::CurrencyView) continue;
+        if (SystemView* view = GetView<SystemView>(vt)) view->Show(vt == type);
+    }
+}
+
+void UIControl::ViewShow(ViewType type) {
+    ViewClose(type);
+    if (TipsView* tips = GetView<TipsView>(ViewType::TipsView)) tips->Close();
+}
+
+void UIControl::ShowNoviceGame() {
+    for (ViewType type : {ViewType::SettingsView, ViewType::ButtonBarView}) {
+        if (wf::GameObject* object = GetViewObject(type)) object->SetActive(true);
+    }
 }
 
 void UIControl::OnDestroy() {

@@ -1,7 +1,8 @@
-// ToolsManager: the game's static helpers, grouped by concern. This file holds
-// the text, number, time, random, sorting and parsing helpers (ToolsManager.cpp,
-// ToolsManager_Number.cpp, ToolsManager_Time.cpp, ToolsManager_Misc.cpp);
-// resource loading and button wiring join the same class in files of their own.
+// ToolsManager: the game's static helpers, grouped by concern: the text, number,
+// time, random, sorting and parsing helpers (ToolsManager.cpp,
+// ToolsManager_Number.cpp, ToolsManager_Time.cpp, ToolsManager_Misc.cpp),
+// resource loading (ToolsManager_Load.cpp) and button wiring, looping sounds
+// and information boxes (ToolsManager_Buttons.cpp).
 // Every helper reads the player's settings at the moment of the call and keeps
 // nothing between calls.
 #pragma once
@@ -14,16 +15,27 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/Callbacks.h"
 #include "core/state/EnumNames.h"
 #include "core/tools/ContentItem.h"
+#include "engine/Math.h"
 #include "engine/OrderedMap.h"
+#include "tables/audio/AudioClipType.h"
+#include "tables/texts/TextType.h"
 
 namespace wf {
 class AudioClip;
+class Button;
+class Camera;
+class GameObject;
 class Template;
 class Texture;
+class Toggle;
 struct Sprite;
 }  // namespace wf
+
+// The side of a target on which an information box is placed.
+enum class Direction : int32_t { up = 0, down = 1, left = 2, right = 3 };
 
 // A local calendar date and time (the device's time zone).
 struct LocalDateTime {
@@ -134,4 +146,57 @@ public:
     // Every scene change of the game: stops all tweens where they stand (no
     // completion callbacks), then loads the scene in place of the current one.
     static void LoadScene(const std::string& name);
+
+    // ---- Button and toggle wiring (ToolsManager_Buttons.cpp) -----------------
+    // Every form removes the control's listeners first, then adds one that plays
+    // the click sound `type` (Empty: silent; skipped while there is no
+    // FeelControl) and calls func with the values given here. Labelled forms set
+    // the child "Text" from the text catalogue unless name is Empty. A control
+    // without a Button (Toggle) logs "transform:" + its name and is not wired; a
+    // null func is wired, and each click logs "transform:" + the name instead.
+    static void OnClickAddListener(wf::GameObject* tr, TextType name, CallbackFun func, AudioClipType type);
+    static void OnClickAddListener(wf::GameObject* tr, CallbackFun func, AudioClipType type);
+    static void OnClickAddListener(wf::GameObject* tr, TextType name, CallbackFun2 func, int value1, AudioClipType type);
+    static void OnClickAddListener(wf::GameObject* tr, CallbackFun2 func, int value1, AudioClipType type);
+    static void OnClickAddListener(wf::GameObject* tr, TextType name, CallbackFun3 func, int value1, int value2,
+                                   AudioClipType type);
+    static void OnClickAddListener(wf::GameObject* tr, CallbackFun3 func, int value1, int value2, AudioClipType type);
+    static void OnClickAddListener(wf::GameObject* tr, CallbackFun10 func, int value1, int value2, int value3,
+                                   AudioClipType type);
+    static void OnClickAddListener(wf::GameObject* tr, CallbackFun7 func, ViewType vi, wf::GameObject* go,
+                                   AudioClipType type);
+    static void OnClickAddListener(wf::GameObject* tr, CallbackFun9 func, UnlockType unlockType, int id,
+                                   AudioClipType type);
+    static void OnClickAddListener(wf::GameObject* tr, TextType name, CallbackFunType func, FunType funType,
+                                   AudioClipType type);
+    static void OnClickAddListener(wf::GameObject* tr, TextType name, CallbackFunGo func, wf::GameObject* go,
+                                   AudioClipType type);
+    static void OnClickAddListener(wf::GameObject* tr, TextType name, CallbackFunGoID func, wf::GameObject* go,
+                                   int value1, AudioClipType type);
+    // Toggles act only when switched on.
+    static void OnClickToggleAddListener(wf::GameObject* tr, CallbackFun func, AudioClipType type);
+    static void OnClickToggleAddListener(wf::GameObject* tr, CallbackFun2 func, int value, AudioClipType type);
+    static void OnClickToggleAddListener(wf::GameObject* tr, CallbackFun8 func, const std::string& data,
+                                         AudioClipType type);
+    static void OnClickToggleAddListener(wf::GameObject* tr, CallbackFun7 func, ViewType vi, wf::GameObject* go,
+                                         AudioClipType type);
+    // For callers that add their own listener: the control with its listeners
+    // removed, or nullptr ("transform:" + name). OnClickAddListener1 also sets
+    // the label: "Text", else "Reward/Text" with "Reward/Image" hidden.
+    static wf::Button* OnClickAddListener1(wf::GameObject* tr, TextType textType);
+    static wf::Button* OnRemoveAllListeners(wf::GameObject* tr);
+    static wf::Toggle* OnClickToggleAddListener1(wf::GameObject* tr);
+
+    // ---- Looping sounds and information boxes (ToolsManager_Buttons.cpp) -----
+    // Gives go a looping audio source (added when it has none) with the
+    // player's click mute and volume, and starts it unless it plays already.
+    static void AddMusicAudioSource(wf::GameObject* go, AudioClipType type);
+    static void AddMusicAudioSource(wf::GameObject* go, std::shared_ptr<const wf::AudioClip> clip);
+    // A world point as a local point of the floating-text layer's rectangle;
+    // (0, 0) with a log line when the layer is not registered.
+    static wf::Vec2 WorldPointToUILocalPoint(wf::Vec3 mousePos, const wf::Camera* camera);
+    // Pops go in and places it beside tr on side dir (go is a child of the
+    // floating-text layer). Without that layer or the main scene's
+    // controller it logs and places nothing.
+    static void ShowInfomationView(wf::GameObject* go, wf::GameObject* tr, Direction dir);
 };

@@ -18,23 +18,15 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/http/FakeHttpClient.h"
+#include "SuiteHub.h"
 #include "tables/GameConfig.h"
 
 class SpineFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // The refusing rules write a line per row they are asked about; captures still see them.
-        printing_ = wf::Log::IsEnabled();
-        wf::Log::SetEnabled(false);
-        hub_ = new GameConfig();
-        GameConfig::Instance = hub_;
-        hub_->Init();
-    }
+    static void SetUpTestSuite() { hub_ = SuiteHub::Fill(); }
     static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete hub_;
+        SuiteHub::Release();
         hub_ = nullptr;
-        wf::Log::SetEnabled(printing_);
     }
 
     void SetUp() override {
@@ -85,7 +77,6 @@ protected:
     }
 
     static inline GameConfig* hub_ = nullptr;
-    static inline bool printing_ = true;
     std::shared_ptr<wf::FakeHttpClient> fake_;
     std::shared_ptr<wf::HttpClient> previousClient_;
     std::string previousRoot_;

@@ -1,0 +1,32 @@
+#include "minigames/HostedPanel.h"
+
+#include "core/tools/ToolsManager.h"
+#include "engine/Log.h"
+#include "engine/ui/Text.h"
+#include "minigames/SmallGameView.h"
+#include "panels/UIControl.h"
+#include "tables/GameConfig.h"
+
+void HostedPanel::Fields(wf::FieldList<HostedPanel>& f) { f.Add("gameID", &HostedPanel::gameID).Add("headline", &HostedPanel::headline); }
+
+void HostedPanel::Awake() {
+    const GameConfig* config = GameConfig::Instance;
+    wf::GameObject* title = Owner().Find("Popup/Headline/Text");
+    wf::Text* text = title ? title->GetComponent<wf::Text>() : nullptr;
+    if (text && config) {
+        if (gameID > 0) {
+            if (const SmallGameInfo* info = config->m_SmallGameConfig.GetGamesByID(gameID)) text->SetText(info->GetName());
+        } else if (!headline.empty()) {
+            if (auto type = ParseEnum<TextType>(headline)) {
+                text->SetText(config->m_TextConfig.GetText(*type));
+            } else {
+                wf::Log::Error("headline:" + headline);
+            }
+        }
+    }
+    ToolsManager::OnClickAddListener(Owner().Find("Popup/Close Button"), [this] { Close(); }, AudioClipType::ButtonClick);
+}
+
+void HostedPanel::Close() {
+    if (SmallGameView* host = UIControl::Find<SmallGameView>(ViewType::SmallGameView)) host->Close();
+}

@@ -1,0 +1,28 @@
+// HostedPanel: the part every panel of the mini-game host shares. When it wakes
+// it writes its headline "Popup/Headline/Text" (the name of catalogue row
+// `gameID`, else the text `headline`, else the template's own words) and binds
+// its close button "Popup/Close Button" to Close, which closes the host. The
+// panels of the single games derive from it; a template that names HostedPanel
+// itself is the titled, still empty frame of a panel yet to be filled.
+#pragma once
+
+#include <string>
+
+#include "engine/Fields.h"
+#include "engine/GameObject.h"
+
+class HostedPanel : public wf::Component {
+public:
+    // The mini-game catalogue row whose name heads the panel; 0 for none.
+    int gameID = 0;
+    // The TextType name of the headline, for panels without a catalogue row.
+    std::string headline;
+
+    static void Fields(wf::FieldList<HostedPanel>& f);
+
+    // Closes the host, and this panel with it.
+    void Close();
+
+protected:
+    void Awake() override;
+};

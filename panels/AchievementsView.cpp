@@ -1,0 +1,3 @@
+#include "panels/AchievementsView.h"
+
+void AchievementsView::Fields(wf::FieldList<AchievementsView>& f) { AddSystemViewFields(f); }

@@ -1,0 +1,3 @@
+#include "panels/SettingsView.h"
+
+void SettingsView::Fields(wf::FieldList<SettingsView>& f) { AddSystemViewFields(f); }

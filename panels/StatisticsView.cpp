@@ -1,0 +1,3 @@
+#include "panels/StatisticsView.h"
+
+void StatisticsView::Fields(wf::FieldList<StatisticsView>& f) { AddSystemViewFields(f); }

@@ -1,0 +1,3 @@
+#include "panels/TroublemakerView.h"
+
+void TroublemakerView::Fields(wf::FieldList<TroublemakerView>& f) { AddSystemViewFields(f); }

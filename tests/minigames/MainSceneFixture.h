@@ -1,0 +1,82 @@
+// MainSceneFixture: a new player (EconomyFixture) on the game's own Main scene,
+// with simulated pointer input and short paths to the activity list and the
+// mini-game host. The scene's controller is not built here, so a test starts
+// the mini-game objects itself, as the main scene's start does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/EconomyFixture.h"
+#include "core/RegisterGameComponents.h"
+#include "core/scenes/FeelControl.h"
+#include "engine/Template.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/EventSystem.h"
+#include "minigames/SmallGameView.h"
+#include "panels/ActivityView.h"
+
+class MainSceneFixture : public EconomyFixture {
+protected:
+    static constexpr const char* kList = "Canvas/UIControl/ActivityView/View/Scroll View/Viewport/Content";
+    static constexpr const char* kHost = "Canvas/UIControl/SmallGameView";
+
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        RegisterGameComponents();
+        // The sound controller, as the first scene keeps it for the run.
+        auto sound = wf::Template::Parse(R"({"name": "FeelControl", "components": [{"type": "FeelControl"}], "children": [
+            {"name": "BackgroundMusicLoop", "components": [{"type": "AudioSource", "fields": {"loop": true}}]},
+            {"name": "ClickAudioSource0", "components": [{"type": "AudioSource"}]},
+            {"name": "ClickAudioSource1", "components": [{"type": "AudioSource"}]}]})", "sound");
+        ASSERT_TRUE(sound);
+        runner_.GetEngine().Instantiate(sound);
+        ASSERT_NE(FeelControl::Instance, nullptr);
+        LoadMain();
+    }
+    void TearDown() override {
+        if (wf::GameObject* sound = runner_.Find("FeelControl")) runner_.GetEngine().DestroyImmediate(sound);
+        EconomyFixture::TearDown();
+    }
+
+    // Loads Main again (as after a rebirth) and starts the mini-game objects on it.
+    void LoadMain() {
+        runner_.GetEngine().LoadScene("Main");
+        ASSERT_EQ(runner_.GetEngine().SceneName(), "Main");
+        runner_.Step();
+    }
+    void StartGames() { control_->m_SmallGameManager->Init(); }
+
+    ActivityView& Activity() { return *UIControl::Find<ActivityView>(ViewType::ActivityView); }
+    SmallGameView& Host() { return *UIControl::Find<SmallGameView>(ViewType::SmallGameView); }
+    wf::GameObject* At(const std::string& path) { return runner_.Find(path); }
+    bool Shown(const std::string& path) {
+        wf::GameObject* object = At(path);
+        return object && object->ActiveInHierarchy();
+    }
+
+    // The name of the clip last put on the click source, "" for none.
+    std::string ClickSound() {
+        wf::GameObject* source = FeelControl::Instance->GetStackFeedback(FeelManagerType::ClickAudioSource1);
+        const wf::AudioSource* audio = source->GetComponent<wf::AudioSource>();
+        return audio && audio->Clip() ? audio->Clip()->Name() : "";
+    }
+    // The ids of the activity entries, in adding order.
+    std::vector<int> AddedIds() {
+        std::vector<int> ids;
+        for (const auto& [id, entry] : Activity().m_ALL) ids.push_back(id);
+        return ids;
+    }
+    // The list's entry names, in sibling order (the template excluded).
+    std::vector<std::string> ListedNames() {
+        std::vector<std::string> names;
+        wf::GameObject* list = At(kList);
+        for (size_t i = 0; list && i < list->ChildCount(); ++i) {
+            if (list->Child(i)->Name() != "Image") names.push_back(list->Child(i)->Name());
+        }
+        return names;
+    }
+
+    wf::EventSystem events_{runner_.GetEngine()};
+};
