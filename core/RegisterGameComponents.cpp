@@ -6,7 +6,9 @@
 #include "core/scenes/BGMove.h"
 #include "core/scenes/ButtonEvent.h"
 #include "core/scenes/FeelControl.h"
+#include "core/scenes/GameAgreementView.h"
 #include "core/scenes/GameControl.h"
+#include "core/scenes/GameDescView.h"
 #include "core/scenes/GameOffLineView.h"
 #include "core/scenes/MonsterControl.h"
 #include "core/scenes/MyButton.h"
@@ -26,10 +28,12 @@
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
 #include "panels/ChestView.h"
+#include "panels/DestroyObject.h"
 #include "panels/FloatingView.h"
 #include "panels/FullView.h"
 #include "panels/GestureDetector.h"
 #include "panels/MonstersView.h"
+#include "panels/NoviceGuideEndView.h"
 #include "panels/SettingsView.h"
 #include "panels/StatisticsView.h"
 #include "panels/TipsView.h"
@@ -46,6 +50,8 @@ void RegisterGameComponents() {
     wf::RegisterFx();
     ComponentRegistry::Register<GameConfig>("GameConfig");
     ComponentRegistry::Register<PrivacyControl>("PrivacyControl");
+    ComponentRegistry::Register<GameDescView>("GameDescView");
+    ComponentRegistry::Register<GameAgreementView>("GameAgreementView");
     ComponentRegistry::Register<LoginControl>("LoginControl");
     ComponentRegistry::Register<UserControl>("UserControl");
     ComponentRegistry::Register<StartGameControl>("StartGameControl");
@@ -56,6 +62,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ButtonBarView>("ButtonBarView");
     ComponentRegistry::Register<BaseBarView>("BaseBarView");
     ComponentRegistry::Register<TipsView>("TipsView");
+    ComponentRegistry::Register<NoviceGuideEndView>("NoviceGuideEndView");
+    ComponentRegistry::Register<DestroyObject>("DestroyObject");
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
     ComponentRegistry::Register<FloatingView>("FloatingView");

@@ -71,6 +71,8 @@ public:
     void CallbackAD(bool flag) { CallbackAD(TakeRequest(), flag); }
 
     bool HasPending() const { return static_cast<bool>(m_Call); }
+    // Whether a rewarded video is ready to be shown.
+    bool IsLoaded() const { return m_RewardedVideoSdk.CheckRewardAd(); }
 
     RewardedVideoSdk m_RewardedVideoSdk;
     CallbackFun0 m_Call;
