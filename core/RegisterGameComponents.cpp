@@ -10,6 +10,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
+#include "minigames/GameDecorationView.h"
 #include "minigames/HostedPanel.h"
 #include "minigames/SmallGameView.h"
 #include "panels/AchievementsView.h"
@@ -64,4 +65,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<TroublemakerView>("TroublemakerView");
     ComponentRegistry::Register<ChestView>("ChestView");
     ComponentRegistry::Register<HostedPanel>("HostedPanel");
+    ComponentRegistry::Register<GameChristmasView>("GameChristmasView");
+    ComponentRegistry::Register<GameNationalDayView>("GameNationalDayView");
+    ComponentRegistry::Register<GameWorldHealthDayView>("GameWorldHealthDayView");
 }
