@@ -3,10 +3,18 @@
 #include "core/loop/UserControl.h"
 #include "core/net/LoginControl.h"
 #include "core/scenes/AudioSourcePlay.h"
+#include "core/scenes/BGMove.h"
+#include "core/scenes/ButtonEvent.h"
 #include "core/scenes/FeelControl.h"
+#include "core/scenes/GameAgreementView.h"
 #include "core/scenes/GameControl.h"
+#include "core/scenes/GameDescView.h"
+#include "core/scenes/GameOffLineView.h"
+#include "core/scenes/MonsterControl.h"
+#include "core/scenes/MyButton.h"
 #include "core/scenes/PrivacyControl.h"
 #include "core/scenes/StartGameControl.h"
+#include "core/scenes/UIDrag.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
@@ -21,9 +29,11 @@
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
 #include "panels/ChestView.h"
+#include "panels/DestroyObject.h"
 #include "panels/FloatingView.h"
 #include "panels/FullView.h"
 #include "panels/MonstersView.h"
+#include "panels/NoviceGuideEndView.h"
 #include "panels/SettingsView.h"
 #include "panels/StatisticsView.h"
 #include "panels/TipsView.h"
@@ -40,6 +50,8 @@ void RegisterGameComponents() {
     wf::RegisterFx();
     ComponentRegistry::Register<GameConfig>("GameConfig");
     ComponentRegistry::Register<PrivacyControl>("PrivacyControl");
+    ComponentRegistry::Register<GameDescView>("GameDescView");
+    ComponentRegistry::Register<GameAgreementView>("GameAgreementView");
     ComponentRegistry::Register<LoginControl>("LoginControl");
     ComponentRegistry::Register<UserControl>("UserControl");
     ComponentRegistry::Register<StartGameControl>("StartGameControl");
@@ -50,6 +62,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ButtonBarView>("ButtonBarView");
     ComponentRegistry::Register<BaseBarView>("BaseBarView");
     ComponentRegistry::Register<TipsView>("TipsView");
+    ComponentRegistry::Register<NoviceGuideEndView>("NoviceGuideEndView");
+    ComponentRegistry::Register<DestroyObject>("DestroyObject");
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
     ComponentRegistry::Register<FloatingView>("FloatingView");
@@ -68,4 +82,10 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<GameChristmasView>("GameChristmasView");
     ComponentRegistry::Register<GameNationalDayView>("GameNationalDayView");
     ComponentRegistry::Register<GameWorldHealthDayView>("GameWorldHealthDayView");
+    ComponentRegistry::Register<GameOffLineView>("GameOffLineView");
+    ComponentRegistry::Register<MonsterControl>("MonsterControl");
+    ComponentRegistry::Register<BGMove>("BGMove");
+    ComponentRegistry::Register<ButtonEvent>("ButtonEvent");
+    ComponentRegistry::Register<MyButton>("MyButton");
+    ComponentRegistry::Register<UIDrag>("UIDrag");
 }

@@ -17,17 +17,26 @@ class GameNews : public ActivityGame<RecipeListGame, FunType::GameNews, kAlwaysL
 public:
     GameNews(int ID, int tagetID) : ActivityGame(ID, tagetID, {{6201, 6226}}) {}
     void Update() {}
+    // The tap on the ticker's line, shown with `buffID` (0 for an ordinary line).
+    void OnClickNews(int /*buffID*/) {}
 };
 
 class GameDevilsEye : public ActivityGame<SmallGame, FunType::GameDevilsEye, kAlwaysListed> {
 public:
     using ActivityGame::ActivityGame;
     void Update() {}
+    // The videos counted as watched today, 0 to 5, for the reward dialog's text.
+    int GetAD_DevilsEye_Num() const;
 };
 
 class GameMusic : public ActivityGame<SmallGame, FunType::GameMusic, 7008> {
 public:
     using ActivityGame::ActivityGame;
+    // The background tunes the player picks from.
+    std::vector<AudioClipType> m_List{AudioClipType::BG1, AudioClipType::BG2, AudioClipType::BG3, AudioClipType::BG4};
+    // Loops tune idx as the background music and keeps the choice in
+    // SettingsGameMusicIdx; an index outside the list is logged and changes nothing.
+    void SetMusic(int idx);
 };
 
 class GameGoldMusic : public ActivityGame<SmallGame, FunType::GameGoldMusic, 7093> {
