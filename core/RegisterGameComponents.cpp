@@ -32,6 +32,7 @@
 #include "panels/DestroyObject.h"
 #include "panels/FloatingView.h"
 #include "panels/FullView.h"
+#include "panels/GestureDetector.h"
 #include "panels/MonstersView.h"
 #include "panels/NoviceGuideEndView.h"
 #include "panels/SettingsView.h"
@@ -67,6 +68,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
     ComponentRegistry::Register<FloatingView>("FloatingView");
+    ComponentRegistry::Register<GestureDetector>("GestureDetector");
     ComponentRegistry::Register<SmallGameView>("SmallGameView");
     ComponentRegistry::Register<FullView>("FullView");
     ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");
