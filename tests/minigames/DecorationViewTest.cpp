@@ -108,6 +108,14 @@ TEST_F(DecorationViewTest, TheChristmasPanelShowsItsListsBarAndOpenPriceByClicks
     EXPECT_EQ(At(p + "/Popup/Upgrade/View/List/6402/Background")->GetComponent<wf::Image>()->sprite, first.Icon);
     EXPECT_EQ(TextOf(p + "/Popup/BarThinBlue/GameObject/Name"),
               config_.m_BuffsConfig.GetBuffInfosByID(6403)->GetName());
+    EXPECT_EQ(TextOf(p + "/Popup/Upgrade/View/Text"), first.GetDesc()) << "the selected row, bought now";
+
+    // The player's selection survives the redraws.
+    ASSERT_TRUE(Click(p + "/Popup/Upgrade/View/List/6404"));
+    EXPECT_EQ(TextOf(p + "/Popup/Upgrade/View/Text"), Txt(TextType::Config4));
+    control_->SetCoins(CoinType::GoldenCoin, 1, false);
+    EXPECT_TRUE(At(p + "/Popup/Upgrade/View/List/6404")->GetComponent<wf::Toggle>()->IsOn());
+    EXPECT_FALSE(At(p + "/Popup/Upgrade/View/List/6402")->GetComponent<wf::Toggle>()->IsOn());
 
     // End it.
     ASSERT_TRUE(Click(p + "/Popup/Buttons/ButtonQuit"));
