@@ -18,6 +18,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
+#include "minigames/GameDecorationView.h"
 #include "minigames/HostedPanel.h"
 #include "minigames/SmallGameView.h"
 #include "panels/AchievementsView.h"
@@ -80,6 +81,9 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<TroublemakerView>("TroublemakerView");
     ComponentRegistry::Register<ChestView>("ChestView");
     ComponentRegistry::Register<HostedPanel>("HostedPanel");
+    ComponentRegistry::Register<GameChristmasView>("GameChristmasView");
+    ComponentRegistry::Register<GameNationalDayView>("GameNationalDayView");
+    ComponentRegistry::Register<GameWorldHealthDayView>("GameWorldHealthDayView");
     ComponentRegistry::Register<GameOffLineView>("GameOffLineView");
     ComponentRegistry::Register<MonsterControl>("MonsterControl");
     ComponentRegistry::Register<BGMove>("BGMove");
