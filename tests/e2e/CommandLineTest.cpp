@@ -3,14 +3,9 @@
 // printed. A case that hangs fails after a few seconds instead of stalling ctest.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -18,72 +13,19 @@
 #include <vector>
 
 #include "CaseNames.h"
+#include "Processes.h"
 #include "server/ServerHarness.h"
-
-extern char** environ;
 
 namespace {
 
 using wf::server::test::TempDir;
-
-struct Outcome {
-    int code = -1;  // -1: killed after the time ran out
-    std::string output;  // stdout and stderr together
-};
+using wf::test::Outcome;
 
 // Runs the game with `args`; `env` entries "NAME=value" are set, bare "NAME" entries removed.
 Outcome RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-    std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
-    for (const std::string& change : env) {
-        std::string name = change.substr(0, change.find('='));
-        std::erase_if(environment, [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
-        if (change.find('=') != std::string::npos) environment.push_back(change);
-    }
-    std::vector<std::string> argvText{WF_GAME_BIN};
-    argvText.insert(argvText.end(), args.begin(), args.end());
-    std::vector<char*> argv, envp;
-    for (auto& a : argvText) argv.push_back(a.data());
-    for (auto& e : environment) envp.push_back(e.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    pid_t pid = -1;
-    int spawned = posix_spawn(&pid, WF_GAME_BIN, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    Outcome run;
-    if (spawned != 0) {
-        close(pipeFds[0]);
-        return run;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    bool timedOut = false;
-    for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd p{pipeFds[0], POLLIN, 0};
-        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) == 0) {
-            timedOut = true;
-            break;
-        }
-        char buffer[4096];
-        ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
-        if (n <= 0) break;
-        run.output.append(buffer, static_cast<size_t>(n));
-    }
-    close(pipeFds[0]);
-    if (timedOut) kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.code = !timedOut && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    std::vector<std::string> argv{WF_GAME_BIN};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return wf::test::Run(argv, env, 20);
 }
 
 std::string ReadFile(const std::string& path) {
