@@ -6,9 +6,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "LoginFixture.h"
+#include "TestOutput.h"
 #include "core/loop/UserControl.h"
 #include "core/scenes/GameAgreementView.h"
 #include "engine/render/SdlRenderer.h"
@@ -144,7 +144,7 @@ protected:
     // Draws the frame, saves it as `name`.png in the build folder and checks it is not blank.
     void Picture(const std::string& name) {
         presenter_->DrawFrame();
-        const std::string file = (std::filesystem::current_path() / ("start_screen_" + name + ".png")).string();
+        const std::string file = wf::test::OutputFile(("start_screen_" + name + ".png"));
         ASSERT_TRUE(renderer_->SavePng(file));
         std::printf("screenshot: %s\n", file.c_str());
         int lit = 0;

@@ -6,13 +6,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "E2eSteps.h"
+#include "TestOutput.h"
 #include "core/NetSettings.h"
 #include "core/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
@@ -129,7 +129,7 @@ TEST_F(OfflineEarningsEndToEnd, TwoHoursAwayPaidDoubleAfterAWatchedVideo) {
     auto screenshot = [&](const char* name) {
         wf::Presenter presenter(runner_->GetEngine(), *renderer);
         presenter.DrawFrame();
-        const std::string file = (std::filesystem::current_path() / name).string();
+        const std::string file = wf::test::OutputFile(name);
         ASSERT_TRUE(renderer->SavePng(file));
         std::printf("screenshot: %s\n", file.c_str());
     };

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "TestOutput.h"
 #include "engine/render/Layout.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
@@ -207,7 +207,7 @@ protected:
         wf::Presenter presenter(runner_.GetEngine(), *renderer);
         runner_.Step();
         presenter.DrawFrame();
-        const std::string file = (std::filesystem::current_path() / name).string();
+        const std::string file = wf::test::OutputFile(name);
         ASSERT_TRUE(renderer->SavePng(file));
         std::printf("screenshot: %s\n", file.c_str());
     }

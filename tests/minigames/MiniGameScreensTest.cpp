@@ -6,10 +6,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "MainSceneFixture.h"
+#include "TestOutput.h"
 #include "engine/render/Layout.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Presenter.h"
@@ -52,7 +52,7 @@ protected:
     void Save(const char* name) {
         runner_.Step();
         presenter_->DrawFrame();
-        const std::string file = (std::filesystem::current_path() / name).string();
+        const std::string file = wf::test::OutputFile(name);
         ASSERT_TRUE(renderer_->SavePng(file));
         std::printf("screenshot: %s\n", file.c_str());
     }

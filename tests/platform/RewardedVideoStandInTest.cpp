@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestOutput.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Settings.h"
 #include "engine/input/EventSystem.h"
@@ -192,7 +193,7 @@ TEST_F(StandInVideo, DrawsAFullScreenVideoWithItsButtons) {
     ASSERT_TRUE(renderer);
     wf::Presenter presenter(runner_.GetEngine(), *renderer);
     presenter.DrawFrame();
-    const std::string file = (std::filesystem::current_path() / "rewarded_video.png").string();
+    const std::string file = wf::test::OutputFile("rewarded_video.png");
     ASSERT_TRUE(renderer->SavePng(file));
     std::printf("video screenshot: %s\n", file.c_str());
     auto at = [&](float x, float y) {
