@@ -4,7 +4,6 @@
 // live price colour of each shape; the debug listing; and how they look.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,10 +12,7 @@
 #include "ScriptedRandom.h"
 #include "engine/EventBus.h"
 #include "engine/Settings.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Presenter.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "minigames/GameFestivalsPanels.h"
 #include "minigames/SeasonDrops.h"
@@ -27,22 +23,6 @@ class FestivalPanelsTest : public MainSceneFixture {
 protected:
     SmallGameManager& Games() { return *control_->m_SmallGameManager; }
     std::string Panel(FunType type) { return std::string(kHost) + "/" + NameOf(type); }
-    std::string TextOf(const std::string& path) {
-        wf::GameObject* o = At(path);
-        const wf::Text* t = o ? o->GetComponent<wf::Text>() : nullptr;
-        return t ? t->GetText() : "<none>";
-    }
-    std::string Txt(TextType type) { return config_.m_TextConfig.GetText(type); }
-    std::string Counter(TextType type, int owned, int all) { return config_.m_TextConfig.GetText(type, owned, all); }
-    std::string Price(double num, double sum) {
-        const std::string plain = ToolsManager::NumFormat(num);
-        return num > sum ? config_.m_TextConfig.GetText(TextType::NumHong, plain) : plain;
-    }
-    bool Click(const std::string& path) {
-        const bool hit = events_.Click(path);
-        runner_.Step();
-        return hit;
-    }
     void Show(FunType type) {
         Host().ShowView(type);
         runner_.Step();
@@ -266,34 +246,22 @@ TEST_F(FestivalPanelsTest, TheDebugSettingListsEveryFestivalWithoutItsNode) {
 
 // ---- How they look ---------------------------------------------------------------
 
-class FestivalPanelScreens : public FestivalPanelsTest {
-protected:
-    void Save(const char* name) {
-        auto renderer = wf::SdlRenderer::CreateOffscreen(720, 1280);
-        ASSERT_TRUE(renderer);
-        wf::Presenter presenter(runner_.GetEngine(), *renderer);
-        runner_.Step();
-        presenter.DrawFrame();
-        const std::string file = (std::filesystem::current_path() / name).string();
-        ASSERT_TRUE(renderer->SavePng(file));
-        std::printf("screenshot: %s\n", file.c_str());
-    }
-};
+class FestivalPanelScreens : public FestivalPanelsTest {};
 
 TEST_F(FestivalPanelScreens, APartyAndACostumeBall) {
     for (int id : {6501, 6503, 6504, 6510, 6516}) Player().BuffDatas.at(id).S = InfoState::B;
     Show(FunType::GameEaster);
-    Save("festival_party_easter.png");
+    Screenshot("festival_party_easter.png");
 
     Player().BuffDatas.at(70783).S = InfoState::B;
     Player().GameSeason = 10016;
     Show(FunType::GameFestival10016);
-    Save("festival_ball_open.png");
+    Screenshot("festival_ball_open.png");
 
     Player().SettingsLanguage = 2;
     Coin(CoinType::GoldenCoin) = 1e12;
     Show(FunType::GameFestival10012);
-    Save("festival_party_english.png");
+    Screenshot("festival_party_english.png");
 }
 
 }  // namespace
