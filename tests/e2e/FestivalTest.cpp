@@ -8,61 +8,34 @@
 #include <memory>
 #include <string>
 
-#include "E2eSteps.h"
-#include "core/NetSettings.h"
-#include "core/RegisterGameComponents.h"
+#include "MainSceneEndToEnd.h"
 #include "core/loop/UserControl.h"
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
-#include "engine/Application.h"
-#include "engine/HeadlessRunner.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
-#include "engine/http/CurlHttpClient.h"
-#include "engine/input/EventSystem.h"
 #include "minigames/GameFestivals.h"
 #include "minigames/SeasonDrops.h"
 #include "minigames/SmallGameManager.h"
 #include "panels/UIControl.h"
-#include "server/ServerHarness.h"
-#include "tables/GameConfig.h"
 
 namespace {
 
-using wf::server::test::ServerHarness;
-
-constexpr double kFrame = 1.0 / 30;
-
-class FestivalEndToEnd : public ::testing::Test {
+class FestivalEndToEnd : public MainSceneEndToEnd {
 protected:
     void SetUp() override {
-        ASSERT_GT(server_.port, 0);
-        UseServer(settings_, server_);
-        previous_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
-        GameConfig::Instance = &config_;
-        config_.Init();
-        wf::Application::ClearQuit();
-        RegisterGameComponents();
+        MainSceneEndToEnd::SetUp();
         wf::Settings::Shared().SetInt(FestivalRules::kDebugFestivalsKey, 1);
     }
     void TearDown() override {
         wf::Settings::Shared().DeleteKey(FestivalRules::kDebugFestivalsKey);
-        wf::HttpClient::SetShared(previous_);
-        GameConfig::Instance = nullptr;
-        wf::Application::ClearQuit();
+        MainSceneEndToEnd::TearDown();
     }
     bool Click(const std::string& path) {
         const bool hit = events_.Click(path);
         runner_.Step(1, kFrame);
         return hit;
     }
-
-    ServerHarness server_;
-    NetSettings settings_;
-    std::shared_ptr<wf::HttpClient> previous_;
-    GameConfig config_;
-    wf::HeadlessRunner runner_{kFrame};
-    wf::EventSystem events_{runner_.GetEngine()};
 };
 
 TEST_F(FestivalEndToEnd, ABallOpenedByClicksGrantsARecipeAndTheSaveHoldsItsRound) {
