@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <set>
@@ -83,6 +84,14 @@ std::string DatabaseFor(const Arguments& a) {
     return LoadConfig(path).DatabasePath(path);
 }
 
+// The database with what the configuration says to keep (the defaults when only --db names it).
+std::unique_ptr<SqliteStorage> OpenStorage(const Arguments& a) {
+    ServerConfig config;
+    std::string path = a.ConfigPath();
+    if (!a.Has("db") || a.Has("config")) config = LoadConfig(path);
+    return std::make_unique<SqliteStorage>(a.Has("db") ? a.Get("db") : config.DatabasePath(path), config.storage);
+}
+
 // The version record as the config file holds it now; re-read when the file changes,
 // so `version set` takes effect without a restart.
 class VersionWatch {
@@ -131,9 +140,10 @@ int Serve(const Arguments& a, std::ostream& err) {
         err << "wrenfell-server: " << line << std::endl;
     };
     auto clock = ServerClock::System();
-    SqliteStorage storage(database);
+    SqliteStorage storage(database, config.storage);
     VersionWatch version(configPath, config.version, log);
-    WebServer server(storage, Signature(config.pieces), *clock, [&] { return version.Current(); }, log);
+    WebServer server(storage, Signature(config.pieces), *clock, [&] { return version.Current(); }, log,
+                     config.limits);
     if (server.Bind(bind, port) < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", bind, port));
 
     // Signals are taken by this thread only, so stopping happens outside any signal handler.
@@ -148,6 +158,7 @@ int Serve(const Arguments& a, std::ostream& err) {
         log("note: plain HTTP on an address other hosts can reach");
     int signal = 0;
     sigwait(&stopSignals, &signal);
+    log("stopping: finishing the requests in flight");
     server.Stop();
     log("stopped");
     return 0;
@@ -235,6 +246,56 @@ int GiftList(const Arguments& a, std::ostream& out) {
     return 0;
 }
 
+std::string PlayerArgument(const Arguments& a, const char* command) {
+    if (a.words.size() != 2) throw UsageError(fmt::format("{} takes one player ID", command));
+    if (!TextChecks::IsPlayerId(a.words[1])) throw UsageError("a player ID is 1 to 128 of A-Z a-z 0-9 _ + = -");
+    return a.words[1];
+}
+
+int History(const Arguments& a, std::ostream& out) {
+    std::string id = PlayerArgument(a, "history");
+    auto storage = OpenStorage(a);
+    auto clock = ServerClock::System();
+    PlayerHistory history = storage->History(id, clock->Now());
+    out << "player " << id << (history.live ? "" : " (no live state)") << "\n";
+    out << fmt::format("{:<8} {:<20} {:>9}  {}\n", "VERSION", "SAVED", "BYTES", "STATE");
+    bool current = history.live;
+    for (const SaveVersion& save : history.saves) {
+        std::string state = save.deletedAt ? "deleted " + GiftCodes::FormatTime(save.deletedAt, *clock)
+                                           : (current ? "current" : "kept");
+        if (!save.deletedAt) current = false;
+        out << fmt::format("{:<8} {:<20} {:>9}  {}\n", save.version, GiftCodes::FormatTime(save.savedAt, *clock),
+                           save.size, state);
+    }
+    for (std::int64_t at : history.deletions)
+        out << "deleted state of " << GiftCodes::FormatTime(at, *clock) << ", kept until "
+            << GiftCodes::FormatTime(at + storage->Settings().deletedGraceSeconds, *clock) << "\n";
+    return 0;
+}
+
+int Restore(const Arguments& a, std::ostream& out) {
+    std::string id = PlayerArgument(a, "restore");
+    std::optional<std::int64_t> version;
+    if (a.Has("version")) version = a.Number("version", 1, std::numeric_limits<std::int64_t>::max());
+    auto storage = OpenStorage(a);
+    RestoreResult result = storage->Restore(id, version, ServerClock::System()->Now());
+    if (result.outcome == RestoreOutcome::NoSuchVersion)
+        throw std::runtime_error(fmt::format("player {} has no save version {} (see `history`)", id, *version));
+    if (result.outcome == RestoreOutcome::NothingDeleted)
+        throw std::runtime_error(fmt::format("player {} has no deleted state to restore", id));
+    out << "restored player " << id;
+    if (result.version) out << ": save version " << result.version << " is current";
+    out << "\n";
+    return 0;
+}
+
+int Backup(const Arguments& a, std::ostream& out) {
+    if (a.words.size() != 2) throw UsageError("backup takes one FILE");
+    OpenStorage(a)->Backup(a.words[1]);
+    out << "backup written: " << a.words[1] << "\n";
+    return 0;
+}
+
 int Version(const Arguments& a, std::ostream& out) {
     if (a.words.size() != 2 || (a.words[1] != "set" && a.words[1] != "show"))
         throw UsageError("version takes set or show");
@@ -280,7 +341,11 @@ const char* AdminCommands::Usage() {
                               [--ios-flag N] [--ios-version V] [--ios-anti-version V] [--ios-url URL]
                               [--sign-in-url URL] [--community-url URL] [--config FILE]
   wrenfell-server version show [--config FILE]
+  wrenfell-server history ID [--config FILE] [--db PATH]
+  wrenfell-server restore ID [--version K] [--config FILE] [--db PATH]
+  wrenfell-server backup FILE [--config FILE] [--db PATH]
 DATE is YYYY-MM-DD (redeemable through that day) or YYYY-MM-DDTHH:MM[:SS], server time.
+restore without --version brings back the player's newest deleted state.
 The configuration defaults to $XDG_CONFIG_HOME/wrenfell/server.json (or ~/.config/wrenfell/server.json).
 )";
 }
@@ -290,6 +355,9 @@ int AdminCommands::Run(const std::vector<std::string>& args, std::ostream& out, 
         {"serve", {"config", "port", "db", "bind"}},
         {"init", {"config", "game-settings", "port"}},
         {"gift", {"config", "db", "type", "amount", "expires", "uses"}},
+        {"history", {"config", "db"}},
+        {"restore", {"config", "db", "version"}},
+        {"backup", {"config", "db"}},
         {"version",
          {"config", "flag", "version", "anti-version", "url", "ios-flag", "ios-version", "ios-anti-version",
           "ios-url", "sign-in-url", "community-url"}},
@@ -319,6 +387,9 @@ int AdminCommands::Run(const std::vector<std::string>& args, std::ostream& out, 
             if (a.words.size() >= 2 && a.words[1] == "list") return GiftList(a, out);
             throw UsageError("gift takes add or list");
         }
+        if (command == "history") return History(a, out);
+        if (command == "restore") return Restore(a, out);
+        if (command == "backup") return Backup(a, out);
         return Version(a, out);
     } catch (const UsageError& e) {
         err << "wrenfell-server: " << e.what() << "\n" << Usage();

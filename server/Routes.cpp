@@ -1,7 +1,5 @@
 #include "server/Routes.h"
 
-#include <httplib.h>
-
 #include <fmt/format.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -52,10 +50,20 @@ public:
         writer_.EndObject();
         return *this;
     }
-    void Send(httplib::Response& res, int status = 200) {
+    // Ends the object with a last member whose value is a JSON string literal made
+    // earlier (quotes included), spliced in as bytes.
+    void SendWithLiteral(HttpReply& res, std::string_view key, std::string_view literal) {
+        writer_.EndObject();
+        std::string_view head(buffer_.GetString(), buffer_.GetSize() - 1);  // without the closing brace
+        res.contentType = kJson;
+        res.body.reserve(head.size() + key.size() + literal.size() + 5);
+        res.body.append(head).append(",\"").append(key).append("\":").append(literal).append("}");
+    }
+    void Send(HttpReply& res, int status = 200) {
         writer_.EndObject();
         res.status = status;
-        res.set_content(buffer_.GetString(), buffer_.GetSize(), kJson);
+        res.contentType = kJson;
+        res.body.assign(buffer_.GetString(), buffer_.GetSize());
     }
 
 private:
@@ -83,11 +91,9 @@ std::optional<std::string> FormField(const std::string& body, std::string_view n
         if (end == std::string::npos) end = body.size();
         std::string_view pair(body.data() + at, end - at);
         std::size_t eq = pair.find('=');
-        std::string key = httplib::detail::decode_url(std::string(pair.substr(0, eq)), true);
-        if (key == name) {
+        if (DecodeUrl(pair.substr(0, eq), true) == name) {
             if (found) return std::nullopt;
-            found = eq == std::string_view::npos ? std::string()
-                                                 : httplib::detail::decode_url(std::string(pair.substr(eq + 1)), true);
+            found = eq == std::string_view::npos ? std::string() : DecodeUrl(pair.substr(eq + 1), true);
         }
         at = end + 1;
     }
@@ -100,113 +106,128 @@ Routes::Routes(Storage& storage, Signature signature, const ServerClock& clock, 
     : storage_(storage), signature_(std::move(signature)), clock_(clock), version_(std::move(version)),
       log_(std::move(log)) {}
 
-void Routes::Register(httplib::Server& server) {
-    // A failure of the store answers 500 and leaves nothing half done (each change is one transaction).
-    auto guard = [this](auto handler) {
-        return [this, handler](const httplib::Request& req, httplib::Response& res, auto&&... rest) {
-            try {
-                (this->*handler)(req, res, rest...);
-            } catch (const std::exception& e) {
-                log_(fmt::format("{}: {}", req.path, e.what()));
-                Refuse(req, res, 500, "error_server", "the server could not complete the request");
-            }
-        };
+HttpReply Routes::Handle(const HttpRequest& req) {
+    using Handler = void (Routes::*)(const HttpRequest&, HttpReply&);
+    struct Route {
+        const char* path;
+        bool post;
+        Handler handler;
     };
-    server.Get("/api/check_anti.php", guard(&Routes::CheckAnti));
-    server.Get("/api/timestamp.php", guard(&Routes::Timestamp));
-    server.Get("/api/UserData.php", guard(&Routes::UserData));
-    server.Get("/api/GetPlayerData.php", guard(&Routes::GetPlayerData));
-    server.Post("/api/SetPlayerData.php",
-                [handler = guard(&Routes::SetPlayerData)](const httplib::Request& req, httplib::Response& res,
-                                                          const httplib::ContentReader& reader) {
-                    handler(req, res, reader);
-                });
-    server.set_payload_max_length(kMaxBody);
-    server.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request& req,
-                                                                         httplib::Response& res) {
-        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        if (res.status == 413)
-            Refuse(req, res, 413, "error_size", "the request body is larger than 4 MiB");
-        else if (res.status == 404 || res.status == 405)
-            Refuse(req, res, res.status, "error_path", "no such endpoint");
-        else
-            Refuse(req, res, res.status, "error_request", "the request could not be read");
-        return httplib::Server::HandlerResponse::Handled;
-    }));
+    static constexpr Route kRoutes[] = {
+        {"/api/check_anti.php", false, &Routes::CheckAnti},
+        {"/api/timestamp.php", false, &Routes::Timestamp},
+        {"/api/UserData.php", false, &Routes::UserData},
+        {"/api/GetPlayerData.php", false, &Routes::GetPlayerData},
+        {"/api/SetPlayerData.php", true, &Routes::SetPlayerData},
+    };
+    HttpReply res;
+    bool get = req.method == "GET" || req.method == "HEAD";
+    if (!get && req.method != "POST") {
+        Refuse(req.path, res, 400, "error_request", "the request could not be read");
+        return res;
+    }
+    for (const Route& route : kRoutes) {
+        if (req.path != route.path || route.post == get) continue;
+        // A failure of the store answers 500 and leaves nothing half done (each change is one transaction).
+        try {
+            (this->*route.handler)(req, res);
+        } catch (const std::exception& e) {
+            log_(fmt::format("{}: {}", TextChecks::ForLog(req.path), e.what()));
+            res = HttpReply();
+            Refuse(req.path, res, 500, "error_server", "the server could not complete the request");
+        }
+        return res;
+    }
+    Refuse(req.path, res, 404, "error_path", "no such endpoint");
+    return res;
 }
 
-void Routes::Refuse(const httplib::Request& req, httplib::Response& res, int status, const char* code,
-                    std::string_view message) {
+HttpReply Routes::Unreadable(int status, const std::string& path) {
+    HttpReply res;
+    if (status == 413)
+        Refuse(path, res, 413, "error_size", "the request body is larger than 4 MiB");
+    else
+        Refuse(path, res, status, "error_request", "the request could not be read");
+    return res;
+}
+
+void Routes::Refuse(const std::string& path, HttpReply& res, int status, const char* code, std::string_view message) {
     // The path only: the query holds the signature.
-    log_(fmt::format("refused {} {}: {}", status, req.path, message));
+    log_(fmt::format("refused {} {}: {}", status, TextChecks::ForLog(path), message));
     JsonReply(code).Text("msg", message).Int("value", 0).Clock(clock_).Send(res, status);
 }
 
-bool Routes::CheckQuery(const httplib::Request& req, httplib::Response& res) {
+void Routes::Audit(std::string_view op, const std::string& id, std::string_view detail, std::string_view result) {
+    log_(fmt::format("audit: {} id={}{} at {}: {}", op, TextChecks::ForLog(id), detail, clock_.Now(), result));
+}
+
+bool Routes::CheckQuery(const HttpRequest& req, HttpReply& res) {
     for (const auto& [key, value] : req.params) {
         if (!TextChecks::IsUtf8(key) || !TextChecks::IsUtf8(value)) {
-            Refuse(req, res, 400, "error_param", "query values must be UTF-8 text");
+            Refuse(req.path, res, 400, "error_param", "query values must be UTF-8 text");
             return false;
         }
-        if (kSingleKeys.count(key) && req.get_param_value_count(key) > 1) {
-            Refuse(req, res, 400, "error_param", fmt::format("parameter {} is given more than once", key));
+        if (kSingleKeys.count(key) && req.ParamCount(key) > 1) {
+            Refuse(req.path, res, 400, "error_param", fmt::format("parameter {} is given more than once", key));
             return false;
         }
     }
     return true;
 }
 
-std::optional<Routes::Signed> Routes::Authenticate(const httplib::Request& req, httplib::Response& res,
+std::optional<Routes::Signed> Routes::Authenticate(const HttpRequest& req, HttpReply& res,
                                                    std::string_view op) {
     if (!CheckQuery(req, res)) return std::nullopt;
-    if (!op.empty() && req.get_param_value("o") != op) {
-        Refuse(req, res, 400, "error_op", "unknown operation");
+    if (!op.empty() && req.Param("o") != op) {
+        Refuse(req.path, res, 400, "error_op", "unknown operation");
         return std::nullopt;
     }
     for (const char* key : {"id", "v", "t", "s"}) {
-        if (!req.has_param(key)) {
-            Refuse(req, res, 400, "error_param", fmt::format("parameter {} is missing", key));
+        if (!req.HasParam(key)) {
+            Refuse(req.path, res, 400, "error_param", fmt::format("parameter {} is missing", key));
             return std::nullopt;
         }
     }
-    Signed who{req.get_param_value("id"), req.get_param_value("v")};
-    std::string t = req.get_param_value("t"), s = req.get_param_value("s");
+    Signed who{req.Param("id"), req.Param("v")};
+    std::string t = req.Param("t"), s = req.Param("s");
     if (!TextChecks::IsPlayerId(who.id)) {
-        Refuse(req, res, 400, "error_param", "id is not a player id");
+        Refuse(req.path, res, 400, "error_param", "id is not a player id");
         return std::nullopt;
     }
     if (!TextChecks::ParseInteger(t)) {
-        Refuse(req, res, 400, "error_param", "t is not a whole number");
+        Refuse(req.path, res, 400, "error_param", "t is not a whole number");
         return std::nullopt;
     }
-    if (req.has_param("e") && !TextChecks::ParseInteger(req.get_param_value("e"))) {
-        Refuse(req, res, 400, "error_param", "e is not a whole number");
+    if (req.HasParam("e") && !TextChecks::ParseInteger(req.Param("e"))) {
+        Refuse(req.path, res, 400, "error_param", "e is not a whole number");
         return std::nullopt;
     }
     if (!TextChecks::IsSha1Hex(s) || !signature_.Matches(t, who.id, who.v, s)) {
-        Refuse(req, res, 403, "error_sign", "the signature does not match");
+        Refuse(req.path, res, 403, "error_sign", "the signature does not match");
         return std::nullopt;
     }
     return who;
 }
 
-void Routes::CheckAnti(const httplib::Request& req, httplib::Response& res) {
+void Routes::CheckAnti(const HttpRequest& req, HttpReply& res) {
     if (!CheckQuery(req, res)) return;
-    res.set_content(version_().ToJson(), kJson);
+    res.contentType = kJson;
+    res.body = version_().ToJson();
 }
 
-void Routes::Timestamp(const httplib::Request& req, httplib::Response& res) {
+void Routes::Timestamp(const HttpRequest& req, HttpReply& res) {
     if (!CheckQuery(req, res)) return;
     std::int64_t now = clock_.Now();
-    res.set_content(fmt::format("{},{}", now, clock_.DayOf(now).dayOfYear), "text/plain; charset=utf-8");
+    res.contentType = "text/plain; charset=utf-8";
+    res.body = fmt::format("{},{}", now, clock_.DayOf(now).dayOfYear);
 }
 
-void Routes::UserData(const httplib::Request& req, httplib::Response& res) {
+void Routes::UserData(const HttpRequest& req, HttpReply& res) {
     static const std::set<std::string, std::less<>> kOps = {"getinfo", "delcurrency", "deluser", "clearuser",
                                                              "submit_check"};
-    std::string op = req.get_param_value("o");
+    std::string op = req.Param("o");
     if (!kOps.count(op)) {
-        if (CheckQuery(req, res)) Refuse(req, res, 400, "error_op", "unknown operation");
+        if (CheckQuery(req, res)) Refuse(req.path, res, 400, "error_op", "unknown operation");
         return;
     }
     auto who = Authenticate(req, res, op);
@@ -218,10 +239,12 @@ void Routes::UserData(const httplib::Request& req, httplib::Response& res) {
         JsonReply("OK").Int("value", 0).Clock(clock_).User(storage_.StartSession(who->id, now, today)).Send(res);
     } else if (op == "delcurrency") {
         auto delta = ParseInt32(who->v);
-        if (!delta) return Refuse(req, res, 400, "error_param", "v is not a whole number");
+        if (!delta) return Refuse(req.path, res, 400, "error_param", "v is not a whole number");
         BalanceChange change = storage_.ChangeBalance(who->id, *delta, now, today);
+        // Money paid in is what the operator audits; spends are the game's ordinary traffic.
+        if (*delta > 0) Audit("delcurrency", who->id, fmt::format(" v={}", *delta), change.applied ? "OK" : "error_balance");
         if (!change.applied) {
-            log_(fmt::format("refused {}: the balance would leave its range", req.path));
+            log_(fmt::format("refused {}: the balance would leave its range", TextChecks::ForLog(req.path)));
             JsonReply("error_balance")
                 .Text("msg", "not enough magic bottles")
                 .Int("value", 0)
@@ -233,17 +256,18 @@ void Routes::UserData(const httplib::Request& req, httplib::Response& res) {
         JsonReply("OK").Int("value", *delta).Clock(clock_).User(change.info).Send(res);
     } else if (op == "deluser") {
         // Supporter rewards are granted by the operator, never on the client's word: the balance stays.
-        if (!ParseInt32(who->v)) return Refuse(req, res, 400, "error_param", "v is not a whole number");
+        if (!ParseInt32(who->v)) return Refuse(req.path, res, 400, "error_param", "v is not a whole number");
         JsonReply("OK").Int("value", 0).Clock(clock_).User(storage_.Account(who->id, now, today)).Send(res);
     } else if (op == "clearuser") {
-        storage_.ClearPlayer(who->id);
+        storage_.ClearPlayer(who->id, now);
+        Audit("clearuser", who->id, "", "OK, kept as a deleted state");
         JsonReply("OK").Int("value", 0).Clock(clock_).Send(res);
     } else {
         GiftReply(*who, res);
     }
 }
 
-void Routes::GiftReply(const Signed& who, httplib::Response& res) {
+void Routes::GiftReply(const Signed& who, HttpReply& res) {
     GiftRedemption redemption;  // a text that cannot be a code is simply not one
     if (TextChecks::IsGiftCode(who.v)) {
         std::int64_t now = clock_.Now();
@@ -258,44 +282,28 @@ void Routes::GiftReply(const Signed& who, httplib::Response& res) {
     reply.Send(res);
 }
 
-void Routes::GetPlayerData(const httplib::Request& req, httplib::Response& res) {
+void Routes::GetPlayerData(const HttpRequest& req, HttpReply& res) {
     auto who = Authenticate(req, res, "json");
     if (!who) return;
-    std::optional<std::string> text = storage_.LoadSave(who->id);
-    JsonReply("OK").Int("value", 0).Clock(clock_).Text("data", text ? *text : std::string()).Send(res);
+    std::optional<std::string> literal = storage_.LoadSaveLiteral(who->id);
+    JsonReply("OK").Int("value", 0).Clock(clock_).SendWithLiteral(res, "data", literal ? *literal : "\"\"");
 }
 
-void Routes::SetPlayerData(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
-    // The body is read first, whole, so the connection stays in step even when the request is refused.
-    std::string body;
-    bool tooLarge = false;
-    auto receive = [&](const char* data, std::size_t size) {
-        if (body.size() + size > kMaxBody) {
-            tooLarge = true;
-            return false;
-        }
-        body.append(data, size);
-        return true;
-    };
-    // A multipart body is read through its own parser (and refused below), the rest as it comes.
-    bool read = req.is_multipart_form_data()
-                    ? reader([](const httplib::MultipartFormData&) { return true; }, receive)
-                    : reader(receive);
-    if (tooLarge || res.status == 413)
-        return Refuse(req, res, 413, "error_size", "the request body is larger than 4 MiB");
-    std::string type = req.get_header_value("Content-Type");
+void Routes::SetPlayerData(const HttpRequest& req, HttpReply& res) {
+    // The connection has read the body whole (and refused one over the limit), so it stays in step.
+    const std::string& type = req.contentType;
     if (!type.empty() && type.rfind("application/x-www-form-urlencoded", 0) != 0)
-        return Refuse(req, res, 415, "error_param", "the body must be an URL-encoded form");
-    if (!read) return Refuse(req, res, 400, "error_request", "the request body could not be read");
+        return Refuse(req.path, res, 415, "error_param", "the body must be an URL-encoded form");
+    const std::string& body = req.body;
 
     auto who = Authenticate(req, res, "json");
     if (!who) return;
     std::optional<std::string> text = FormField(body, "myField");
-    if (!text || text->empty()) return Refuse(req, res, 400, "error_param", "myField is missing, empty or repeated");
-    if (!TextChecks::IsUtf8(*text)) return Refuse(req, res, 400, "error_param", "myField must be UTF-8 text");
+    if (!text || text->empty()) return Refuse(req.path, res, 400, "error_param", "myField is missing, empty or repeated");
+    if (!TextChecks::IsUtf8(*text)) return Refuse(req.path, res, 400, "error_param", "myField must be UTF-8 text");
     // Not parsed (the game's text is not strict JSON), but garbage must not replace a save.
     if (text->front() != '{' || text->back() != '}')
-        return Refuse(req, res, 400, "error_param", "myField must hold the saved state object");
+        return Refuse(req.path, res, 400, "error_param", "myField must hold the saved state object");
     storage_.StoreSave(who->id, *text, clock_.Now());
     JsonReply("OK").Int("value", 0).Clock(clock_).Send(res);
 }

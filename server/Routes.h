@@ -11,17 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "server/HttpMessage.h"
 #include "server/ServerClock.h"
 #include "server/Signature.h"
 #include "server/Storage.h"
 #include "server/VersionRecord.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-class ContentReader;
-}  // namespace httplib
 
 namespace wf::server {
 
@@ -34,7 +28,12 @@ public:
 
     Routes(Storage& storage, Signature signature, const ServerClock& clock, VersionSource version, LogSink log);
 
-    void Register(httplib::Server& server);
+    // Answers one request read whole; storage work happens here, so the
+    // connections call it from the storage workers. Never throws.
+    HttpReply Handle(const HttpRequest& req);
+    // The refusal of a request the connection could not read (413, 400), for
+    // `path` ("" when not even the request line was read). Touches no storage.
+    HttpReply Unreadable(int status, const std::string& path);
 
 private:
     struct Signed {
@@ -42,21 +41,22 @@ private:
         std::string v;
     };
 
-    void CheckAnti(const httplib::Request& req, httplib::Response& res);
-    void Timestamp(const httplib::Request& req, httplib::Response& res);
-    void UserData(const httplib::Request& req, httplib::Response& res);
-    void GetPlayerData(const httplib::Request& req, httplib::Response& res);
-    void SetPlayerData(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader);
+    void CheckAnti(const HttpRequest& req, HttpReply& res);
+    void Timestamp(const HttpRequest& req, HttpReply& res);
+    void UserData(const HttpRequest& req, HttpReply& res);
+    void GetPlayerData(const HttpRequest& req, HttpReply& res);
+    void SetPlayerData(const HttpRequest& req, HttpReply& res);
 
-    void GiftReply(const Signed& who, httplib::Response& res);
+    void GiftReply(const Signed& who, HttpReply& res);
+    // A line of the operator's audit trail: what was done to whose account, and how it ended.
+    void Audit(std::string_view op, const std::string& id, std::string_view detail, std::string_view result);
 
     // Checks the query of a signed request for operation `op` (empty: any);
     // on a fault the refusal is written and nothing is returned.
-    std::optional<Signed> Authenticate(const httplib::Request& req, httplib::Response& res, std::string_view op);
+    std::optional<Signed> Authenticate(const HttpRequest& req, HttpReply& res, std::string_view op);
     // Every query value is UTF-8 and no key is given twice.
-    bool CheckQuery(const httplib::Request& req, httplib::Response& res);
-    void Refuse(const httplib::Request& req, httplib::Response& res, int status, const char* code,
-                std::string_view message);
+    bool CheckQuery(const HttpRequest& req, HttpReply& res);
+    void Refuse(const std::string& path, HttpReply& res, int status, const char* code, std::string_view message);
 
     Storage& storage_;
     Signature signature_;

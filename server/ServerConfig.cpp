@@ -23,6 +23,25 @@ std::string StringMember(const rapidjson::Value& doc, const char* key, const std
     return std::string(found->value.GetString(), found->value.GetStringLength());
 }
 
+// A whole number from `low` to `high` under `key`, when the key is there.
+template <class T>
+void NumberMember(const rapidjson::Value& doc, const char* key, std::int64_t low, std::int64_t high, T& field,
+                  const std::string& path) {
+    auto found = doc.FindMember(key);
+    if (found == doc.MemberEnd()) return;
+    if (!found->value.IsInt64() || found->value.GetInt64() < low || found->value.GetInt64() > high)
+        throw std::runtime_error(path + ": \"" + key + "\" must be a whole number from " + std::to_string(low) +
+                                 " to " + std::to_string(high));
+    field = static_cast<T>(found->value.GetInt64());
+}
+
+void SecondsMember(const rapidjson::Value& doc, const char* key, std::int64_t high, std::chrono::milliseconds& field,
+                   const std::string& path) {
+    std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(field).count();
+    NumberMember(doc, key, 1, high, seconds, path);
+    field = std::chrono::seconds(seconds);
+}
+
 }  // namespace
 
 bool ServerConfig::Load(const std::string& path) {
@@ -48,6 +67,15 @@ bool ServerConfig::Load(const std::string& path) {
             throw std::runtime_error(path + ": version: " + e.what());
         }
     }
+    NumberMember(doc, "keep_saves", 1, 1000, storage.keepSaves, path);
+    std::int64_t graceDays = storage.deletedGraceSeconds / 86400;
+    NumberMember(doc, "deleted_grace_days", 0, 3650, graceDays, path);
+    storage.deletedGraceSeconds = graceDays * 86400;
+    SecondsMember(doc, "header_timeout", 3600, limits.headerTimeout, path);
+    SecondsMember(doc, "request_timeout", 3600, limits.requestTimeout, path);
+    SecondsMember(doc, "idle_timeout", 3600, limits.idleTimeout, path);
+    NumberMember(doc, "requests_per_connection", 1, 1'000'000, limits.requestsPerConnection, path);
+    NumberMember(doc, "connections_per_address", 1, 1'000'000, limits.connectionsPerAddress, path);
     if (database.empty()) throw std::runtime_error(path + ": \"database\" is missing");
     return true;
 }

@@ -6,7 +6,9 @@
 #include <array>
 #include <string>
 
+#include "server/Storage.h"
 #include "server/VersionRecord.h"
+#include "server/WebServer.h"
 
 namespace wf::server {
 
@@ -20,6 +22,9 @@ struct ServerConfig {
     std::array<std::string, 3> pieces;
     std::string communityUrl = kDefaultCommunityUrl;
     VersionRecord version;
+    // Optional keys, read when present and never written: what is kept and the connection limits.
+    StorageSettings storage;
+    ConnectionLimits limits;
 
     // Throws std::runtime_error naming the file and the fault; false when the file is missing.
     bool Load(const std::string& path);

@@ -1,6 +1,7 @@
 #include "server/SqliteStorage.h"
 
 #include "server/GiftCodes.h"
+#include "server/JsonText.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -8,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <limits>
 #include <map>
 
@@ -15,11 +17,37 @@ namespace wf::server {
 
 namespace {
 
+// Saves are kept by version; `deleted_state` 0 is the live state, else the
+// deleted state the save was put away with. `current_literals` holds the newest
+// live save of each player as a JSON string, apart, so a download reads only it.
 constexpr const char* kSchema = R"sql(
-CREATE TABLE IF NOT EXISTS saves(
-    id TEXT PRIMARY KEY,
+CREATE TABLE IF NOT EXISTS save_versions(
+    id TEXT NOT NULL,
+    version INTEGER NOT NULL,
     data BLOB NOT NULL,
-    saved_at INTEGER NOT NULL);
+    saved_at INTEGER NOT NULL,
+    deleted_state INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (id, version));
+CREATE TABLE IF NOT EXISTS current_literals(
+    id TEXT PRIMARY KEY,
+    literal BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS deleted_states(
+    state INTEGER PRIMARY KEY AUTOINCREMENT,
+    id TEXT NOT NULL,
+    deleted_at INTEGER NOT NULL,
+    has_account INTEGER NOT NULL,
+    first_start INTEGER,
+    last_start_day INTEGER,
+    accumulated_days INTEGER,
+    magic_bottle INTEGER,
+    daily_rewards_count INTEGER,
+    daily_rewards_day INTEGER,
+    cumulative_consumption INTEGER);
+CREATE INDEX IF NOT EXISTS deleted_states_by_player ON deleted_states(id);
+CREATE TABLE IF NOT EXISTS deleted_redemptions(
+    state INTEGER NOT NULL,
+    code TEXT NOT NULL,
+    redeemed_at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS accounts(
     id TEXT PRIMARY KEY,
     first_start INTEGER NOT NULL,
@@ -42,6 +70,12 @@ CREATE TABLE IF NOT EXISTS gift_redemptions(
     redeemed_at INTEGER NOT NULL,
     PRIMARY KEY (code, id));
 CREATE INDEX IF NOT EXISTS gift_redemptions_by_player ON gift_redemptions(id);
+)sql";
+
+// A database from before saves were kept by version: its one save per player becomes version 1.
+constexpr const char* kMigrateSaves = R"sql(
+INSERT INTO save_versions(id, version, data, saved_at) SELECT id, 1, data, saved_at FROM saves;
+DROP TABLE saves;
 )sql";
 
 constexpr const char* kAccountColumns =
@@ -124,8 +158,8 @@ public:
         }
         sqlite3_busy_timeout(db_, 5000);
         try {
-            // NORMAL in WAL mode: a crash of the process loses nothing, a power cut at most the last commits.
-            Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+            // FULL: a commit is on the disk before the request is acknowledged, even across a power cut.
+            Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA mmap_size = 268435456;");
         } catch (...) {
             sqlite3_close(db_);
             throw;
@@ -187,6 +221,9 @@ public:
         return UserInfo{at(0), at(1), at(2), at(3), at(4), at(5), at(6)};
     }
 
+    sqlite3* Handle() const { return db_; }
+    std::int64_t Changes() const { return sqlite3_changes64(db_); }
+
     void SetBalance(const std::string& id, std::int64_t balance) {
         Prepare("UPDATE accounts SET magic_bottle = ?2 WHERE id = ?1").Bind(1, id).Bind(2, balance).Run();
     }
@@ -217,16 +254,16 @@ GiftCode GiftFromRow(const SqliteStorage::Connection::Statement& row) {
 
 }  // namespace
 
-SqliteStorage::SqliteStorage(const std::string& path) : path_(path) {
-    writer_ = std::make_unique<Connection>(path);
-    writer_->Exec(kSchema);
-}
-
 SqliteStorage::~SqliteStorage() = default;
 
 template <class Work>
 auto SqliteStorage::Write(Work&& work) {
     std::lock_guard lock(writeMutex_);
+    return InTransaction(std::forward<Work>(work));
+}
+
+template <class Work>
+auto SqliteStorage::InTransaction(Work&& work) {
     writer_->Exec("BEGIN IMMEDIATE");
     try {
         if constexpr (std::is_void_v<decltype(work(*writer_))>) {
@@ -264,27 +301,125 @@ void SqliteStorage::ReturnReader(std::unique_ptr<Connection> reader) {
     readers_.push_back(std::move(reader));
 }
 
-std::optional<std::string> SqliteStorage::LoadSave(const std::string& id) {
+template <class Work>
+auto SqliteStorage::Read(Work&& work) {
     auto reader = TakeReader();
-    std::optional<std::string> text;
-    {
-        auto stmt = reader->Prepare("SELECT data FROM saves WHERE id = ?1");
+    // A reader that failed is dropped with its statements; a fresh one is made next time.
+    auto result = work(*reader);
+    ReturnReader(std::move(reader));
+    return result;
+}
+
+SqliteStorage::SqliteStorage(const std::string& path, StorageSettings settings)
+    : path_(path), settings_(settings) {
+    if (settings_.keepSaves < 1) throw StorageError("at least one save per player must be kept");
+    writer_ = std::make_unique<Connection>(path);
+    Write([](Connection& db) {
+        db.Exec(kSchema);
+        bool old = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'saves'").Step();
+        if (old) db.Exec(kMigrateSaves);
+    });
+}
+
+namespace {
+
+// The player's live saves: the newest first.
+constexpr const char* kLiveSaves = "FROM save_versions WHERE id = ?1 AND deleted_state = 0 ORDER BY version DESC";
+
+void SetLiteral(SqliteStorage::Connection& db, const std::string& id, std::string_view literal) {
+    db.Prepare("INSERT INTO current_literals(id, literal) VALUES (?1, ?2)"
+               " ON CONFLICT(id) DO UPDATE SET literal = excluded.literal")
+        .Bind(1, id)
+        .BindBlob(2, literal)
+        .Run();
+}
+
+std::int64_t NextVersion(SqliteStorage::Connection& db, const std::string& id) {
+    auto stmt = db.Prepare("SELECT COALESCE(MAX(version), 0) + 1 FROM save_versions WHERE id = ?1");
+    stmt.Bind(1, id).Step();
+    return stmt.Int(0);
+}
+
+// Adds `text` as the player's newest live save and keeps only the last `keep`.
+std::int64_t AddVersion(SqliteStorage::Connection& db, const std::string& id, std::string_view text,
+                        std::string_view literal, std::int64_t now, int keep) {
+    std::int64_t version = NextVersion(db, id);
+    db.Prepare("INSERT INTO save_versions(id, version, data, saved_at) VALUES (?1, ?2, ?3, ?4)")
+        .Bind(1, id)
+        .Bind(2, version)
+        .BindBlob(3, text)
+        .Bind(4, now)
+        .Run();
+    SetLiteral(db, id, literal);
+    static const std::string prune = fmt::format(
+        "DELETE FROM save_versions WHERE id = ?1 AND deleted_state = 0 AND version <= "
+        "(SELECT version {} LIMIT 1 OFFSET ?2)",
+        kLiveSaves);
+    db.Prepare(prune.c_str()).Bind(1, id).Bind(2, std::int64_t{keep}).Run();
+    return version;
+}
+
+}  // namespace
+
+std::optional<std::string> SqliteStorage::LoadSave(const std::string& id) {
+    return Read([&](Connection& db) {
+        static const std::string sql = fmt::format("SELECT data {} LIMIT 1", kLiveSaves);
+        std::optional<std::string> text;
+        auto stmt = db.Prepare(sql.c_str());
         stmt.Bind(1, id);
         if (stmt.Step()) text = stmt.Text(0);
-    }
-    ReturnReader(std::move(reader));
-    return text;
+        return text;
+    });
+}
+
+std::optional<std::string> SqliteStorage::LoadSaveLiteral(const std::string& id) {
+    return Read([&](Connection& db) {
+        std::optional<std::string> literal;
+        {
+            auto stmt = db.Prepare("SELECT literal FROM current_literals WHERE id = ?1");
+            stmt.Bind(1, id);
+            if (stmt.Step()) return std::optional<std::string>(stmt.Text(0));
+        }
+        // A save stored before literals were kept is turned into one here.
+        static const std::string sql = fmt::format("SELECT data {} LIMIT 1", kLiveSaves);
+        auto stmt = db.Prepare(sql.c_str());
+        stmt.Bind(1, id);
+        if (stmt.Step()) literal = JsonStringLiteral(stmt.Text(0));
+        return literal;
+    });
 }
 
 void SqliteStorage::StoreSave(const std::string& id, std::string_view text, std::int64_t now) {
-    Write([&](Connection& db) {
-        db.Prepare("INSERT INTO saves(id, data, saved_at) VALUES (?1, ?2, ?3)"
-                   " ON CONFLICT(id) DO UPDATE SET data = excluded.data, saved_at = excluded.saved_at")
-            .Bind(1, id)
-            .BindBlob(2, text)
-            .Bind(3, now)
-            .Run();
-    });
+    // Group commit: uploads that arrive while one commits wait for the writer and
+    // are then committed together by whichever of them gets it first, so one sync
+    // to the disk acknowledges them all. The escaping is done before the wait.
+    PendingSave mine{id, text, JsonStringLiteral(text), now, false, nullptr};
+    {
+        std::lock_guard lock(pendingMutex_);
+        pending_.push_back(&mine);
+    }
+    std::lock_guard lock(writeMutex_);
+    if (!mine.done) {
+        std::vector<PendingSave*> batch;
+        {
+            std::lock_guard pendingLock(pendingMutex_);
+            batch.swap(pending_);
+        }
+        std::exception_ptr error;
+        try {
+            InTransaction([&](Connection& db) {
+                for (PendingSave* save : batch)
+                    AddVersion(db, save->id, save->text, save->literal, save->now, settings_.keepSaves);
+            });
+        } catch (...) {
+            error = std::current_exception();  // nothing of the batch was committed
+        }
+        for (PendingSave* save : batch) {
+            save->error = error;
+            save->done = true;
+        }
+    }
+    if (mine.error) std::rethrow_exception(mine.error);
 }
 
 UserInfo SqliteStorage::StartSession(const std::string& id, std::int64_t now, ServerDay today) {
@@ -320,11 +455,141 @@ BalanceChange SqliteStorage::ChangeBalance(const std::string& id, std::int32_t d
     });
 }
 
-void SqliteStorage::ClearPlayer(const std::string& id) {
+namespace {
+
+bool HasLiveState(SqliteStorage::Connection& db, const std::string& id) {
+    auto stmt = db.Prepare(
+        "SELECT EXISTS(SELECT 1 FROM accounts WHERE id = ?1) OR EXISTS(SELECT 1 FROM save_versions WHERE id = ?1 AND"
+        " deleted_state = 0) OR EXISTS(SELECT 1 FROM gift_redemptions WHERE id = ?1)");
+    stmt.Bind(1, id).Step();
+    return stmt.Int(0) != 0;
+}
+
+// Moves the player's live state into a new deleted state; nothing when there is none.
+void PutAway(SqliteStorage::Connection& db, const std::string& id, std::int64_t now) {
+    if (!HasLiveState(db, id)) return;
+    static const std::string account = fmt::format(
+        "INSERT INTO deleted_states(id, deleted_at, has_account, {0}) SELECT id, ?2, 1, {0} FROM accounts WHERE id = ?1",
+        kAccountColumns);
+    db.Prepare(account.c_str()).Bind(1, id).Bind(2, now).Run();
+    if (db.Changes() == 0)
+        db.Prepare("INSERT INTO deleted_states(id, deleted_at, has_account) VALUES (?1, ?2, 0)").Bind(1, id).Bind(2, now).Run();
+    std::int64_t state = sqlite3_last_insert_rowid(db.Handle());
+    db.Prepare("INSERT INTO deleted_redemptions(state, code, redeemed_at) SELECT ?2, code, redeemed_at"
+               " FROM gift_redemptions WHERE id = ?1")
+        .Bind(1, id)
+        .Bind(2, state)
+        .Run();
+    db.Prepare("UPDATE save_versions SET deleted_state = ?2 WHERE id = ?1 AND deleted_state = 0")
+        .Bind(1, id)
+        .Bind(2, state)
+        .Run();
+    db.Prepare("DELETE FROM current_literals WHERE id = ?1").Bind(1, id).Run();
+    db.Prepare("DELETE FROM accounts WHERE id = ?1").Bind(1, id).Run();
+    db.Prepare("DELETE FROM gift_redemptions WHERE id = ?1").Bind(1, id).Run();
+}
+
+// Makes deleted state `state` the player's live state again (the live one must be put away first).
+void BringBack(SqliteStorage::Connection& db, const std::string& id, std::int64_t state) {
+    static const std::string account = fmt::format(
+        "INSERT INTO accounts(id, {0}) SELECT id, {0} FROM deleted_states WHERE state = ?1 AND has_account",
+        kAccountColumns);
+    db.Prepare(account.c_str()).Bind(1, state).Run();
+    db.Prepare("INSERT INTO gift_redemptions(code, id, redeemed_at) SELECT code, ?2, redeemed_at"
+               " FROM deleted_redemptions WHERE state = ?1")
+        .Bind(1, state)
+        .Bind(2, id)
+        .Run();
+    db.Prepare("UPDATE save_versions SET deleted_state = 0 WHERE deleted_state = ?1").Bind(1, state).Run();
+    db.Prepare("DELETE FROM deleted_redemptions WHERE state = ?1").Bind(1, state).Run();
+    db.Prepare("DELETE FROM deleted_states WHERE state = ?1").Bind(1, state).Run();
+}
+
+int Purge(SqliteStorage::Connection& db, std::int64_t cutoff) {
+    db.Prepare("DELETE FROM save_versions WHERE deleted_state IN (SELECT state FROM deleted_states WHERE deleted_at <= ?1)")
+        .Bind(1, cutoff)
+        .Run();
+    db.Prepare("DELETE FROM deleted_redemptions WHERE state IN (SELECT state FROM deleted_states WHERE deleted_at <= ?1)")
+        .Bind(1, cutoff)
+        .Run();
+    db.Prepare("DELETE FROM deleted_states WHERE deleted_at <= ?1").Bind(1, cutoff).Run();
+    return static_cast<int>(db.Changes());
+}
+
+}  // namespace
+
+void SqliteStorage::ClearPlayer(const std::string& id, std::int64_t now) {
     Write([&](Connection& db) {
-        db.Prepare("DELETE FROM saves WHERE id = ?1").Bind(1, id).Run();
-        db.Prepare("DELETE FROM accounts WHERE id = ?1").Bind(1, id).Run();
-        db.Prepare("DELETE FROM gift_redemptions WHERE id = ?1").Bind(1, id).Run();
+        Purge(db, now - settings_.deletedGraceSeconds);
+        PutAway(db, id, now);
+    });
+}
+
+int SqliteStorage::PurgeDeleted(std::int64_t now) {
+    return Write([&](Connection& db) { return Purge(db, now - settings_.deletedGraceSeconds); });
+}
+
+PlayerHistory SqliteStorage::History(const std::string& id, std::int64_t now) {
+    std::int64_t cutoff = now - settings_.deletedGraceSeconds;
+    return Read([&](Connection& db) {
+        PlayerHistory history;
+        history.live = HasLiveState(db, id);
+        auto saves = db.Prepare(
+            "SELECT v.version, v.saved_at, LENGTH(v.data), COALESCE(d.deleted_at, 0) FROM save_versions v"
+            " LEFT JOIN deleted_states d ON d.state = v.deleted_state"
+            " WHERE v.id = ?1 AND (v.deleted_state = 0 OR d.deleted_at > ?2) ORDER BY v.version DESC");
+        saves.Bind(1, id).Bind(2, cutoff);
+        while (saves.Step()) history.saves.push_back({saves.Int(0), saves.Int(1), saves.Int(2), saves.Int(3)});
+        auto states = db.Prepare(
+            "SELECT deleted_at FROM deleted_states WHERE id = ?1 AND deleted_at > ?2 ORDER BY state DESC");
+        states.Bind(1, id).Bind(2, cutoff);
+        while (states.Step()) history.deletions.push_back(states.Int(0));
+        return history;
+    });
+}
+
+RestoreResult SqliteStorage::Restore(const std::string& id, std::optional<std::int64_t> version, std::int64_t now) {
+    return Write([&](Connection& db) {
+        Purge(db, now - settings_.deletedGraceSeconds);
+        RestoreResult result;
+        std::int64_t state = 0;
+        if (version) {
+            auto stmt = db.Prepare("SELECT deleted_state FROM save_versions WHERE id = ?1 AND version = ?2");
+            stmt.Bind(1, id).Bind(2, *version);
+            if (!stmt.Step()) return result;  // NoSuchVersion
+            state = stmt.Int(0);
+        } else {
+            auto stmt = db.Prepare("SELECT state FROM deleted_states WHERE id = ?1 ORDER BY state DESC LIMIT 1");
+            stmt.Bind(1, id);
+            if (!stmt.Step()) {
+                result.outcome = RestoreOutcome::NothingDeleted;
+                return result;
+            }
+            state = stmt.Int(0);
+        }
+        if (state != 0) {
+            PutAway(db, id, now);
+            BringBack(db, id, state);
+        }
+        static const std::string newest = fmt::format("SELECT version, data {} LIMIT 1", kLiveSaves);
+        auto current = db.Prepare(newest.c_str());
+        current.Bind(1, id);
+        if (current.Step()) {
+            result.version = current.Int(0);
+            if (version && *version != result.version) {
+                std::string text;
+                {
+                    auto chosen = db.Prepare("SELECT data FROM save_versions WHERE id = ?1 AND version = ?2");
+                    chosen.Bind(1, id).Bind(2, *version).Step();
+                    text = chosen.Text(0);
+                }
+                result.version = AddVersion(db, id, text, JsonStringLiteral(text), now, settings_.keepSaves);
+            } else {
+                SetLiteral(db, id, JsonStringLiteral(current.Text(1)));  // put away without it
+            }
+        }
+        result.outcome = RestoreOutcome::Restored;
+        return result;
     });
 }
 
@@ -406,6 +671,38 @@ std::vector<GiftCode> SqliteStorage::Gifts() {
     }
     ReturnReader(std::move(reader));
     return gifts;
+}
+
+void SqliteStorage::Backup(const std::string& path) {
+    std::string temporary = path + ".partial";
+    std::remove(temporary.c_str());
+    // Created owner-only before SQLite opens it: the copy holds every player's data.
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) throw StorageError(fmt::format("cannot create {}", temporary));
+    ::close(fd);
+    auto fail = [&](const std::string& message) {
+        std::remove(temporary.c_str());
+        throw StorageError(fmt::format("backup to {}: {}", path, message));
+    };
+    {
+        Connection source(path_);
+        sqlite3* target = nullptr;
+        if (sqlite3_open_v2(temporary.c_str(), &target, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            std::string message = target ? sqlite3_errmsg(target) : "out of memory";
+            sqlite3_close(target);
+            fail(message);
+        }
+        // One step copies every page inside one read transaction: a consistent snapshot, and
+        // in WAL mode the server's writers go on meanwhile.
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", source.Handle(), "main");
+        int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(target);
+        sqlite3_backup_finish(backup);
+        std::string message = sqlite3_errmsg(target);
+        if (rc == SQLITE_DONE) rc = sqlite3_exec(target, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+        sqlite3_close(target);
+        if (rc != SQLITE_OK && rc != SQLITE_DONE) fail(message);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) fail("cannot replace the file");
 }
 
 }  // namespace wf::server

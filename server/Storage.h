@@ -51,6 +51,34 @@ struct BalanceChange {
     UserInfo info;         // the account after the change (or as it stays)
 };
 
+// What the store keeps of the past: the last saves of each player, and a
+// player's whole state for a while after `clearuser`.
+struct StorageSettings {
+    int keepSaves = 10;
+    std::int64_t deletedGraceSeconds = 30 * 86400;
+};
+
+// One kept save. Version numbers grow per player and are never reused.
+struct SaveVersion {
+    std::int64_t version = 0;
+    std::int64_t savedAt = 0;
+    std::int64_t size = 0;
+    std::int64_t deletedAt = 0;  // 0: the player's live state; else the time of the `clearuser` that put it away
+};
+
+struct PlayerHistory {
+    bool live = false;                  // an account or a save is there now
+    std::vector<SaveVersion> saves;     // newest first
+    std::vector<std::int64_t> deletions;  // times of the deleted states still kept, newest first
+};
+
+enum class RestoreOutcome { Restored, NoSuchVersion, NothingDeleted };
+
+struct RestoreResult {
+    RestoreOutcome outcome = RestoreOutcome::NoSuchVersion;
+    std::int64_t version = 0;  // the player's current save version afterwards (0: none)
+};
+
 // A failure of the store itself (disk, corruption); the request fails, nothing is half done.
 class StorageError : public std::runtime_error {
 public:
@@ -63,6 +91,8 @@ public:
 
     // The saved text exactly as uploaded, or nothing when the player has none.
     virtual std::optional<std::string> LoadSave(const std::string& id) = 0;
+    // The same text as a JSON string literal (see JsonStringLiteral), made when it was stored.
+    virtual std::optional<std::string> LoadSaveLiteral(const std::string& id) = 0;
     virtual void StoreSave(const std::string& id, std::string_view text, std::int64_t now) = 0;
 
     // A start of the game: creates the account on first contact, and counts a
@@ -73,8 +103,18 @@ public:
     // Adds `delta` (negative spends) unless the balance would go below 0.
     virtual BalanceChange ChangeBalance(const std::string& id, std::int32_t delta, std::int64_t now,
                                         ServerDay today) = 0;
-    // Removes the player's save, account and gift redemptions.
-    virtual void ClearPlayer(const std::string& id) = 0;
+    // Puts the player's saves, account and gift redemptions away as a deleted
+    // state (kept for the grace period); the player starts anew. Nothing to put
+    // away (a repeated request) changes nothing.
+    virtual void ClearPlayer(const std::string& id, std::int64_t now) = 0;
+    // Forgets deleted states older than the grace period; returns how many.
+    virtual int PurgeDeleted(std::int64_t now) = 0;
+
+    virtual PlayerHistory History(const std::string& id, std::int64_t now) = 0;
+    // With a version: that save becomes the current one (a live version is copied as the
+    // newest; one of a deleted state brings that state back whole). Without: the newest
+    // deleted state comes back. A live state that is replaced is put away as deleted first.
+    virtual RestoreResult Restore(const std::string& id, std::optional<std::int64_t> version, std::int64_t now) = 0;
 
     virtual GiftRedemption RedeemGift(const std::string& id, const std::string& code, std::int64_t now,
                                       ServerDay today) = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace wf::server {
@@ -21,6 +22,9 @@ public:
     static std::optional<std::int64_t> ParseInteger(std::string_view text);
     // 40 lower-case hexadecimal digits.
     static bool IsSha1Hex(std::string_view text);
+    // A value from a request as it may go into a log line: control characters
+    // and the backslash written as \xNN, so no value can start a line of its own.
+    static std::string ForLog(std::string_view text);
 };
 
 }  // namespace wf::server

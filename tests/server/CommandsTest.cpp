@@ -275,3 +275,32 @@ TEST_F(Commands, ServeNeedsAUsableConfig) {
     EXPECT_NE(bad.err.find("sign_piece1"), std::string::npos) << bad.err;
     EXPECT_EQ(bad.err.find("tooshort"), std::string::npos);  // not even a wrong piece is printed
 }
+
+TEST_F(Commands, ConfigReadsWhatIsKeptAndTheConnectionLimits) {
+    ASSERT_EQ(Init().code, 0);
+    rapidjson::Document doc;
+    ASSERT_TRUE(JsonFile::Read(config, doc));
+    auto& alloc = doc.GetAllocator();
+    doc.AddMember("keep_saves", 3, alloc);
+    doc.AddMember("deleted_grace_days", 7, alloc);
+    doc.AddMember("idle_timeout", 2, alloc);
+    doc.AddMember("connections_per_address", 40, alloc);
+    JsonFile::Write(config, doc);
+    ServerConfig loaded;
+    ASSERT_TRUE(loaded.Load(config));
+    EXPECT_EQ(loaded.storage.keepSaves, 3);
+    EXPECT_EQ(loaded.storage.deletedGraceSeconds, 7 * 86400);
+    EXPECT_EQ(loaded.limits.idleTimeout, std::chrono::seconds(2));
+    EXPECT_EQ(loaded.limits.connectionsPerAddress, 40);
+    EXPECT_EQ(loaded.limits.headerTimeout, std::chrono::seconds(10));  // absent: the default
+    ASSERT_EQ(Init().code, 0);  // kept when the file is written again
+    ASSERT_TRUE(loaded.Load(config));
+    EXPECT_EQ(loaded.storage.keepSaves, 3);
+    for (const char* bad : {R"("keep_saves":0)", R"("idle_timeout":"5")", R"("request_timeout":-1)"}) {
+        std::string text = ReadFile(config);
+        WriteFile(config, "{" + std::string(bad) + "," + text.substr(text.find('{') + 1));
+        ServerConfig broken;
+        EXPECT_THROW(broken.Load(config), std::runtime_error) << bad;
+        WriteFile(config, text);
+    }
+}

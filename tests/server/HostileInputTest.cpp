@@ -119,14 +119,12 @@ TEST(HostileInput, IsRefusedAndChangesNothing) {
 
 TEST(HostileInput, AConnectionStaysUsableAfterAnOversizeUpload) {
     ServerHarness h;
-    httplib::Client client = h.Client();
-    client.set_keep_alive(true);
+    TestClient client = h.Client();
     std::string big = "myField=" + std::string(Routes::kMaxBody + 10, 'a');
-    auto refused = client.Post(UploadUrl(h).c_str(), big, "application/x-www-form-urlencoded");
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->status, 413);
-    auto next = client.Post(UploadUrl(h).c_str(), "myField=" + Encode(kGood), "application/x-www-form-urlencoded");
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->status, 200);
+    Reply refused = client.Post(UploadUrl(h), big, "application/x-www-form-urlencoded");
+    EXPECT_EQ(refused.status, 413);
+    EXPECT_TRUE(refused.closes);  // refused before its body was read, so the connection cannot stay in step
+    Reply next = client.Post(UploadUrl(h), "myField=" + Encode(kGood), "application/x-www-form-urlencoded");
+    EXPECT_EQ(next.status, 200);
     EXPECT_EQ(h.Stored(), kGood);
 }

@@ -2,7 +2,10 @@
 // database in a temporary folder and a clock the test moves by hand.
 #pragma once
 
-#include <httplib.h>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <rapidjson/document.h>
 #include <stdlib.h>
 
@@ -11,7 +14,10 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "server/SqliteStorage.h"
 #include "server/WebServer.h"
@@ -56,6 +62,7 @@ struct Reply {
     int status = 0;
     std::string body;
     rapidjson::Document json;
+    bool closes = false;  // the server said it closes the connection
 
     std::string Ret() const { return Member("ret"); }
     std::string Member(const char* key) const {
@@ -65,31 +72,90 @@ struct Reply {
     std::int64_t User(const char* key) const { return json["userInfo"][key].GetInt64(); }
 };
 
+// A plain HTTP/1.1 client on one kept-alive connection, opened again when the
+// server has closed it. Status 0: no reply at all.
+class TestClient {
+public:
+    explicit TestClient(int port) : port_(port) {}
+
+    Reply Send(boost::beast::http::verb method, const std::string& target, const std::string& body = "",
+               const std::string& type = "") {
+        namespace http = boost::beast::http;
+        Reply reply;
+        try {
+            if (!stream_) Connect();
+            http::request<http::string_body> req(method, target, 11);
+            req.set(http::field::host, "127.0.0.1");
+            if (!type.empty()) req.set(http::field::content_type, type);
+            if (method == http::verb::post || !body.empty()) {
+                req.body() = body;
+                req.prepare_payload();
+            }
+            http::write(*stream_, req);
+            http::response<http::string_body> res;
+            http::read(*stream_, buffer_, res);
+            reply.status = res.result_int();
+            reply.body = std::move(res.body());
+            reply.closes = !res.keep_alive();
+            if (reply.closes) stream_.reset();
+        } catch (const std::exception&) {
+            stream_.reset();
+            return Reply();
+        }
+        reply.json.Parse(reply.body.c_str(), reply.body.size());
+        return reply;
+    }
+    Reply Get(const std::string& target) { return Send(boost::beast::http::verb::get, target); }
+    Reply Post(const std::string& target, const std::string& body, const std::string& type) {
+        return Send(boost::beast::http::verb::post, target, body, type);
+    }
+
+private:
+    void Connect() {
+        stream_.emplace(io_);
+        stream_->connect(boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"),
+                                                        static_cast<unsigned short>(port_)));
+        buffer_.clear();
+    }
+
+    int port_;
+    boost::asio::io_context io_;
+    std::optional<boost::beast::tcp_stream> stream_;
+    boost::beast::flat_buffer buffer_;
+};
+
 class ServerHarness {
 public:
     static inline const std::array<std::string, 3> kPieces{"Ab3De", "f9H", "ijklMNOPqrst012345"};
     static constexpr const char* kPlayer = "Android_0123456789abcdef0123456789abcdef";
 
-    ServerHarness() { Open(); }
+    explicit ServerHarness(ConnectionLimits limits = {}, StorageSettings kept = {}) : limits(limits), kept(kept) {
+        Open();
+    }
     ~ServerHarness() { Close(); }
 
     void Open() {
-        storage = std::make_unique<SqliteStorage>(dir.path + "/server.db");
-        server = std::make_unique<WebServer>(*storage, Signature(kPieces), clock, [this] { return version; },
-                                             [](std::string_view) {});
+        storage = std::make_unique<SqliteStorage>(dir.path + "/server.db", kept);
+        server = std::make_unique<WebServer>(
+            *storage, Signature(kPieces), clock, [this] { return version; },
+            [this](std::string_view line) {
+                std::lock_guard lock(logMutex);
+                log.emplace_back(line);
+            },
+            limits);
         port = server->Bind("127.0.0.1", 0);
         server->Start();
+    }
+    std::vector<std::string> Log() {
+        std::lock_guard lock(logMutex);
+        return log;
     }
     void Close() {
         server.reset();
         storage.reset();
     }
 
-    httplib::Client Client() const {
-        httplib::Client client("127.0.0.1", port);
-        client.set_read_timeout(20);
-        return client;
-    }
+    TestClient Client() const { return TestClient(port); }
 
     // A signed address as the game builds it: the signature over the values, the values encoded.
     std::string Signed(const std::string& endpoint, const std::string& op, const std::string& id,
@@ -99,10 +165,10 @@ public:
                "&s=" + s + "&b=1.0.0&e=0";
     }
 
-    Reply Get(const std::string& path) const { return Finish(Client().Get(path.c_str())); }
+    Reply Get(const std::string& path) const { return Client().Get(path); }
     Reply Post(const std::string& path, const std::string& body,
                const char* type = "application/x-www-form-urlencoded") const {
-        return Finish(Client().Post(path.c_str(), body, type));
+        return Client().Post(path, body, type);
     }
 
     Reply Op(const std::string& op, const std::string& v, const std::string& id = kPlayer) const {
@@ -118,15 +184,10 @@ public:
     std::string Stored(const std::string& id = kPlayer) const { return Download(id).Member("data"); }
     std::int64_t Balance(const std::string& id = kPlayer) const { return Op("getinfo", "0", id).User("MagicBottle"); }
 
-    static Reply Finish(const httplib::Result& result) {
-        Reply reply;
-        if (!result) return reply;
-        reply.status = result->status;
-        reply.body = result->body;
-        reply.json.Parse(reply.body.c_str(), reply.body.size());
-        return reply;
-    }
-
+    ConnectionLimits limits;
+    StorageSettings kept;
+    std::mutex logMutex;
+    std::vector<std::string> log;
     TempDir dir;
     FakeClock clock;
     VersionRecord version;

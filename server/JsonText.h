@@ -1,0 +1,13 @@
+// JsonText: a text as a JSON string literal, quotes included, written exactly
+// as the replies write strings. Saved texts are turned into this form once, when
+// they are stored, so a download copies bytes instead of escaping them again.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wf::server {
+
+std::string JsonStringLiteral(std::string_view text);
+
+}  // namespace wf::server
