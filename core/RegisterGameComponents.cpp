@@ -16,6 +16,7 @@
 #include "panels/ActivityView.h"
 #include "panels/BaseBarView.h"
 #include "panels/BuffsView.h"
+#include "panels/BuildingItem.h"
 #include "panels/BuildingsView.h"
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
@@ -58,6 +59,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<FloatingView>("FloatingView");
     ComponentRegistry::Register<SmallGameView>("SmallGameView");
     ComponentRegistry::Register<FullView>("FullView");
+    ComponentRegistry::Register<BuildingItem>("BuildingItem");
     ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");
     ComponentRegistry::Register<BuildingsView>("BuildingsView");
     ComponentRegistry::Register<BuffsView>("BuffsView");

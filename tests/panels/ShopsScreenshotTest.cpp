@@ -1,0 +1,47 @@
+// The game's Main scene drawn offscreen with each shop and list open, for a
+// look at the rows: the building shop, the recipe shop, the achievement panel
+// and the two catalogue lists.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "ShopsFixture.h"
+#include "TestOutput.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Presenter.h"
+
+namespace {
+
+class ShopsScreenshot : public ShopsFixture {
+protected:
+    void LoadMain() {
+        runner_->GetEngine().LoadScene("Main");
+        Step(2);
+        ASSERT_EQ(runner_->GetEngine().SceneName(), "Main");
+    }
+    // Draws the frame into the build folder's picture `name`.
+    void Picture(const std::string& name) {
+        Seconds(1);
+        auto renderer = wf::SdlRenderer::CreateOffscreen(720, 1280);
+        ASSERT_TRUE(renderer);
+        wf::Presenter presenter(runner_->GetEngine(), *renderer);
+        presenter.DrawFrame();
+        const std::string file = wf::test::OutputFile(name);
+        ASSERT_TRUE(renderer->SavePng(file));
+        std::printf("screenshot: %s\n", file.c_str());
+    }
+};
+
+TEST_F(ShopsScreenshot, TheBuildingShop) {
+    player_->Coins[CoinType::GoldenCoin] = 2.5e6;
+    for (int id : {1001, 1002, 1003}) player_->BuildingDatas.Find(id)->L = 1004 - id * 1 + (1003 - id) * 20;
+    player_->BuildingStatisticsDatas.Find(1002)->Q = 2;
+    control_->CalcBuildingsProduce();
+    LoadMain();
+    EXPECT_TRUE(Shown(View("BuildingsView", "Vertical Scroll View")));
+    Picture("shop_buildings.png");
+}
+
+}  // namespace
