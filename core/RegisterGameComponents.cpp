@@ -32,6 +32,7 @@
 #include "panels/TopButtonBarView.h"
 #include "panels/TroublemakerView.h"
 #include "panels/UIControl.h"
+#include "panels/UpgradeItem.h"
 #include "tables/GameConfig.h"
 
 void RegisterGameComponents() {
@@ -60,6 +61,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<SmallGameView>("SmallGameView");
     ComponentRegistry::Register<FullView>("FullView");
     ComponentRegistry::Register<BuildingItem>("BuildingItem");
+    ComponentRegistry::Register<UpgradeItem>("UpgradeItem");
     ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");
     ComponentRegistry::Register<BuildingsView>("BuildingsView");
     ComponentRegistry::Register<BuffsView>("BuffsView");

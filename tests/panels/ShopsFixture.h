@@ -17,7 +17,7 @@
 class ShopsFixture : public FrameFixture {
 protected:
     std::string FramePanels() const override {
-        return Panel("BuildingsView") + "," + FrameFixture::FramePanels();
+        return Panel("BuildingsView") + "," + Panel("BuffsView") + "," + FrameFixture::FramePanels();
     }
     static std::string View(const std::string& panel, const std::string& path = "") {
         return "Canvas/UIControl/" + panel + "/View" + (path.empty() ? "" : "/" + path);
@@ -61,6 +61,19 @@ protected:
         events_->PointerUp(at);
         return true;
     }
+    // The panel `name` made anew from its template (as a new load of the main
+    // scene makes it), so that it wakes on the player state as it is now.
+    void RebuildPanel(const std::string& name, ViewType type) {
+        wf::Engine& engine = runner_->GetEngine();
+        if (wf::GameObject* old = Find("Canvas/UIControl/" + name)) engine.DestroyImmediate(old);
+        auto source = wf::Template::Parse(Panel(name), name);
+        ASSERT_TRUE(source);
+        wf::GameObject* panel = engine.Instantiate(source, Find("Canvas/UIControl"));
+        panel->SetSiblingIndex(0);  // under the bars and the dialog layer
+        UIControl::Instance->Init(type, name);
+        Step();
+    }
+    void Own(int inheritID) { player_->InheritDatas.Insert(inheritID, InheritData{InfoState::B}); }
     // Lets the rows take their once-a-second redraw.
     void NextSecond() { Seconds(1); }
 };

@@ -44,4 +44,23 @@ TEST_F(ShopsScreenshot, TheBuildingShop) {
     Picture("shop_buildings.png");
 }
 
+TEST_F(ShopsScreenshot, TheRecipeShop) {
+    player_->InheritDatas.Insert(7038, InheritData{InfoState::B});
+    // Labelled recipes: their stratum and building reached.
+    control_->SetEffectDataValue(EffectType::HierarchyLabel, 0, 19);
+    control_->SetEffectDataValue(EffectType::HierarchyLabelBuilding, 0, 20);
+    int listed = 0;
+    for (int i = 0; i < GameConfig::Instance->m_BuffsConfig.GetCount() && listed < 8; i += 97) {
+        const BuffInfo* info = GameConfig::Instance->m_BuffsConfig.GetBuffsByIdx(i);
+        if (info->Type == BuffType::Special) continue;
+        player_->BuffDatas.Find(info->ID)->S = InfoState::U;
+        ++listed;
+    }
+    player_->Coins[CoinType::GoldenCoin] = 5e9;
+    LoadMain();
+    UIControl::Instance->ViewShow(ViewType::BuffsView);
+    EXPECT_TRUE(Shown(View("BuffsView", "Vertical Scroll View")));
+    Picture("shop_buffs.png");
+}
+
 }  // namespace
