@@ -12,6 +12,7 @@
 #include "engine/ui/RegisterUi.h"
 #include "minigames/HostedPanel.h"
 #include "minigames/SmallGameView.h"
+#include "panels/AchievementItem.h"
 #include "panels/AchievementsView.h"
 #include "panels/ActivityView.h"
 #include "panels/BaseBarView.h"
@@ -61,6 +62,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<SmallGameView>("SmallGameView");
     ComponentRegistry::Register<FullView>("FullView");
     ComponentRegistry::Register<BuildingItem>("BuildingItem");
+    ComponentRegistry::Register<AchievementItem>("AchievementItem");
     ComponentRegistry::Register<UpgradeItem>("UpgradeItem");
     ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");
     ComponentRegistry::Register<BuildingsView>("BuildingsView");

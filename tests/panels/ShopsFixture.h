@@ -17,7 +17,8 @@
 class ShopsFixture : public FrameFixture {
 protected:
     std::string FramePanels() const override {
-        return Panel("BuildingsView") + "," + Panel("BuffsView") + "," + FrameFixture::FramePanels();
+        return Panel("BuildingsView") + "," + Panel("BuffsView") + "," + Panel("AchievementsView") + "," +
+               FrameFixture::FramePanels();
     }
     static std::string View(const std::string& panel, const std::string& path = "") {
         return "Canvas/UIControl/" + panel + "/View" + (path.empty() ? "" : "/" + path);

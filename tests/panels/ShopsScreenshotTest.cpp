@@ -63,4 +63,14 @@ TEST_F(ShopsScreenshot, TheRecipeShop) {
     Picture("shop_buffs.png");
 }
 
+TEST_F(ShopsScreenshot, TheAchievementPanel) {
+    for (int id : {1001, 1002, 1003}) player_->BuildingDatas.Find(id)->L = 1;
+    player_->Coins[CoinType::GoldenCoinSum] = 123456;
+    LoadMain();
+    GameConfig::Instance->m_AchievementsConfig.CheckAchievementUnlock();
+    UIControl::Instance->ViewShow(ViewType::AchievementsView);
+    EXPECT_TRUE(Shown(View("AchievementsView", "Vertical Scroll View")));
+    Picture("shop_achievements.png");
+}
+
 }  // namespace
