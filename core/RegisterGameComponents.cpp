@@ -20,6 +20,7 @@
 #include "panels/BuildingItem.h"
 #include "panels/BuildingsView.h"
 #include "panels/ButtonBarView.h"
+#include "panels/CatalogueList.h"
 #include "panels/ChallengeView.h"
 #include "panels/ChestView.h"
 #include "panels/DestroyObject.h"
@@ -62,6 +63,10 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<SmallGameView>("SmallGameView");
     ComponentRegistry::Register<FullView>("FullView");
     ComponentRegistry::Register<BuildingItem>("BuildingItem");
+    ComponentRegistry::Register<ShowBuffsView>("ShowBuffsView");
+    ComponentRegistry::Register<ShowAchieviementsView>("ShowAchieviementsView");
+    ComponentRegistry::Register<BuffItem>("BuffItem");
+    ComponentRegistry::Register<AchItem>("AchItem");
     ComponentRegistry::Register<AchievementItem>("AchievementItem");
     ComponentRegistry::Register<UpgradeItem>("UpgradeItem");
     ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");

@@ -11,6 +11,7 @@
 #include "TestOutput.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Presenter.h"
+#include "panels/FullView.h"
 
 namespace {
 
@@ -71,6 +72,19 @@ TEST_F(ShopsScreenshot, TheAchievementPanel) {
     UIControl::Instance->ViewShow(ViewType::AchievementsView);
     EXPECT_TRUE(Shown(View("AchievementsView", "Vertical Scroll View")));
     Picture("shop_achievements.png");
+}
+
+TEST_F(ShopsScreenshot, TheRecipeCatalogue) {
+    for (int i : {0, 2, 3}) player_->BuffDatas.ValueAt(i).S = InfoState::B;
+    LoadMain();
+    UIControl::Find<FullView>(ViewType::FullView)->ShowView(FullViewType::ShowBuffsView, true);
+    Picture("list_buffs.png");
+}
+
+TEST_F(ShopsScreenshot, TheAchievementCatalogue) {
+    LoadMain();
+    UIControl::Find<FullView>(ViewType::FullView)->ShowView(FullViewType::ShowAchieviementsView, true);
+    Picture("list_achievements.png");
 }
 
 }  // namespace
