@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "minigames/SmallGameView.h"
 #include "panels/BaseBarView.h"
 #include "panels/PanelPrefab.h"
 #include "panels/UIControl.h"
@@ -44,6 +45,10 @@ wf::GameObject* CoinIcon1() {
     return bar ? bar->GetCoinIcon1() : nullptr;
 }
 
-void OpenSmallGame(FunType type) { wf::Log::Info("SmallGameView.ShowView:" + NameOf(type)); }
+void OpenSmallGame(FunType type) {
+    if (SmallGameView* host = UIControl::Find<SmallGameView>(ViewType::SmallGameView)) host->ShowView(type);
+}
 
-void CloseSmallGame() { wf::Log::Info("SmallGameView.Close"); }
+void CloseSmallGame() {
+    if (SmallGameView* host = UIControl::Find<SmallGameView>(ViewType::SmallGameView)) host->Close();
+}

@@ -80,9 +80,10 @@ public:
     // of the rebirth or the offline panel made outside StartGame (ExitGameType
     // Empty) is kept and uploaded on the first tick back in StartGame.
     void SavePlyaerData(ExitGameType exitGameType, const std::string& message);
-    // The ad SDK's answer, handed on one second of game time later.
+    // The end of a shown video: the pending ad request is taken now and
+    // answered one second of game time later.
     void SDKCallbackAD(bool flag);
-    wf::Routine TimeOut(float timer, bool flag);
+    wf::Routine TimeOut(float timer, ADRequest request, bool flag);
 
     // Installs a downloaded or new player state. The session is not ready
     // again until StartSession: no per-second activity and no autosave run
@@ -219,8 +220,9 @@ public:
     // (the url with its signature hidden). `fun` may be empty.
     wf::Routine GetRequest(std::string url, CallbackFun5 fun, int value);
     // Posts `data` as the form field "myField". On success: Offline quits,
-    // Logout deletes the player's settings (AppInfo::DeletePlayerSettings) and
-    // quits; a failure is logged and the game goes on.
+    // Logout ends the store's login, deletes the player's settings
+    // (AppInfo::DeletePlayerSettings) and quits; a failure is logged and the
+    // game goes on.
     wf::Routine Upload(std::string url, std::string data, ExitGameType exitGameType);
     // Starts GetRequest on the controller, answering `fun` or one of its handlers.
     void SendGet(const std::string& url, CallbackFun5 fun, int value);
@@ -275,11 +277,13 @@ public:
     void CallPhilanthropistReceive(bool ret, const std::string& str, int value);
 
     // ---- Signed-in identity ------------------------------------------------
-    // Members to come: GetUserName.
 
-    // The player id: the signed-in open id, else this device's id (settings
-    // key "TQGUID", "Android_" + 32 hex digits, made on first use).
+    // The player id: OpenID of LoginControl (the store's id once signed in,
+    // the device id before); without a LoginControl, the device id
+    // (UtilsManager::GetGUID).
     std::string GetGUID();
+    // The player's name: UserName of LoginControl; the game's title without one.
+    std::string GetUserName();
 
 protected:
     void Awake() override;

@@ -1,74 +1,25 @@
 // UserControl: the web API client and the server clock: signed addresses, the
 // GET and upload routines on the engine's HTTP client, the clock request.
-#include <openssl/rand.h>
-
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
 #include "core/net/LoginControl.h"
+#include "core/net/NetRequest.h"
 #include "core/net/RequestUrl.h"
+#include "core/net/UtilsManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/http/HttpClient.h"
-
-namespace {
-
-constexpr const char* kDeviceIdKey = "TQGUID";
-
-// Holds a request for its routine; a routine ended early (its object gone)
-// takes its transfer with it. A plain class with a raw pointer for the wait:
-// GCC 12 mis-destroys aggregates and init-captures inside coroutines.
-class RequestHold {
-public:
-    explicit RequestHold(wf::HttpRequestPtr request) : request_(std::move(request)) {}
-    ~RequestHold() {
-        if (request_ && !request_->Done()) request_->Cancel();
-    }
-    RequestHold(const RequestHold&) = delete;
-    RequestHold& operator=(const RequestHold&) = delete;
-    wf::HttpRequest& Get() const { return *request_; }
-
-private:
-    wf::HttpRequestPtr request_;
-};
-
-wf::HttpClient& Client() {
-    wf::HttpClient& client = wf::HttpClient::Shared();
-    client.SetTimeout(AppInfo::RequestTimeout());
-    return client;
-}
-
-// "Android_" + a random (version 4) GUID as 32 lower-case hex digits; empty
-// when the system cannot give random bytes.
-std::string NewDeviceId() {
-    unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) return {};
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string id = "Android_";
-    for (unsigned char b : bytes) {
-        id += kHex[b >> 4];
-        id += kHex[b & 15];
-    }
-    return id;
-}
-
-}  // namespace
+#include "platform/StoreService.h"
 
 std::string UserControl::GetGUID() {
     if (LoginControl::Instance && !LoginControl::Instance->OpenID.empty()) return LoginControl::Instance->OpenID;
-    wf::Settings& settings = wf::Settings::Shared();
-    std::string id = settings.GetString(kDeviceIdKey);
-    if (!id.empty()) return id;
-    id = NewDeviceId();
-    if (id.empty()) {
-        wf::Log::Error("GetGUID: no random bytes for a device id");
-        return id;
-    }
-    settings.SetString(kDeviceIdKey, id);
-    wf::Log::Error("New:" + id);
-    return id;
+    return UtilsManager::GetGUID();
+}
+
+std::string UserControl::GetUserName() {
+    if (LoginControl::Instance && !LoginControl::Instance->UserName.empty()) return LoginControl::Instance->UserName;
+    return AppInfo::APP_NAME;
 }
 
 std::string UserControl::GetUrl(const std::string& url, const std::string& value) {
@@ -77,21 +28,11 @@ std::string UserControl::GetUrl(const std::string& url, const std::string& value
 }
 
 wf::Routine UserControl::GetRequest(std::string url, CallbackFun5 fun, int value) {
-    RequestHold hold(Client().Get(url));
-    wf::HttpRequest* request = &hold.Get();
-    co_await wf::WaitUntil([request] { return request->Done(); });
-    if (request->Ok()) {
-        if (fun) fun(true, request->Body(), value);
-        co_return;
-    }
-    if (fun) fun(false, request->Error(), value);
-    // The address without its signature: signatures are never logged.
-    wf::Log::Error("error:" + request->Error() + "," + std::to_string(request->Status()) + "," +
-                   RequestUrl::Redacted(url));
+    return GetRoutine(std::move(url), std::move(fun), value);
 }
 
 wf::Routine UserControl::Upload(std::string url, std::string data, ExitGameType exitGameType) {
-    RequestHold hold(Client().PostForm(url, {{"myField", std::move(data)}}));
+    RequestHold hold(NetClient().PostForm(url, {{"myField", std::move(data)}}));
     wf::HttpRequest* request = &hold.Get();
     co_await wf::WaitUntil([request] { return request->Done(); });
     if (!request->Ok()) {
@@ -106,6 +47,7 @@ wf::Routine UserControl::Upload(std::string url, std::string data, ExitGameType 
             wf::Application::Quit();
             break;
         case ExitGameType::Logout: {
+            wf::StoreService::Shared().Logout();
             wf::Settings::Shared().SetString("LoginState", "");
             AppInfo::DeletePlayerSettings();
             wf::Application::Quit();

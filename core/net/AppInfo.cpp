@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Settings.h"
+#include "platform/StoreService.h"
 
 namespace {
 
@@ -17,10 +18,20 @@ std::string UserData(std::string_view op) {
 }
 
 // The keys of the installation's configuration, which outlive the player.
-constexpr std::array<std::string_view, 9> kConfigurationKeys{
+constexpr std::array<std::string_view, 14> kConfigurationKeys{
     AppInfo::kSchemeKey,        AppInfo::kHostKey,           AppInfo::kPortKey,
     AppInfo::kSignPieceKeys[0], AppInfo::kSignPieceKeys[1],  AppInfo::kSignPieceKeys[2],
-    AppInfo::kCommunityUrlKey,  AppInfo::kCommunityNumberKey, AppInfo::kRequestTimeoutKey};
+    AppInfo::kCommunityUrlKey,  AppInfo::kCommunityNumberKey, AppInfo::kRequestTimeoutKey,
+    AppInfo::kStoreAppIdKey,    AppInfo::kStoreGameIdentifierKey, AppInfo::kStoreClientTokenKey,
+    AppInfo::kStoreServerUrlKey, AppInfo::kStoreRegionKey};
+
+bool Kept(std::string_view key) {
+    if (std::find(kConfigurationKeys.begin(), kConfigurationKeys.end(), key) != kConfigurationKeys.end()) return true;
+    for (const char* own : wf::StoreService::Shared().OwnSettingKeys())
+        if (key == own) return true;
+    // The rewarded-video settings ("RewardedVideo...") are configuration too.
+    return key.starts_with("RewardedVideo");
+}
 
 }  // namespace
 
@@ -57,7 +68,6 @@ void AppInfo::DeletePlayerSettings() {
     wf::Settings& settings = wf::Settings::Shared();
     std::vector<std::string> player;
     for (const auto& [key, value] : settings.Values())
-        if (std::find(kConfigurationKeys.begin(), kConfigurationKeys.end(), key) == kConfigurationKeys.end())
-            player.push_back(key);
+        if (!Kept(key)) player.push_back(key);
     for (const std::string& key : player) settings.DeleteKey(key);
 }

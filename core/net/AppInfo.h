@@ -22,6 +22,12 @@ public:
     static constexpr const char* kRequestTimeoutKey = "RequestTimeout";
     static constexpr std::array<const char*, 3> kSignPieceKeys{"SignPiece1", "SignPiece2", "SignPiece3"};
     static constexpr std::array<size_t, 3> kSignPieceLengths{5, 3, 18};
+    // The game's registration with the store (empty until configured; never logged).
+    static constexpr const char* kStoreAppIdKey = "StoreAppId";
+    static constexpr const char* kStoreGameIdentifierKey = "StoreGameIdentifier";
+    static constexpr const char* kStoreClientTokenKey = "StoreClientToken";
+    static constexpr const char* kStoreServerUrlKey = "StoreServerUrl";
+    static constexpr const char* kStoreRegionKey = "StoreRegion";
     static constexpr const char* kDefaultScheme = "http";
     static constexpr const char* kDefaultHost = "127.0.0.1";
     static constexpr int kDefaultPort = 83;
@@ -51,7 +57,8 @@ public:
     // Forgets the player on this device (sign-out, deleted server data): every
     // key of the settings store goes, the sign-in mark and the device id with
     // them, except the configuration read above (server address, signature
-    // pieces, community link and number, time-out). The next start is then a
-    // new device that still reaches its server.
+    // pieces, community link and number, time-out, the store registration)
+    // and the keys the store keeps for itself. The next start is then a new
+    // device that still reaches its server.
     static void DeletePlayerSettings();
 };

@@ -1,7 +1,14 @@
 #include "core/scenes/PrivacyControl.h"
 
-#include "engine/Engine.h"
+#include "core/scenes/SceneButtons.h"
+#include "engine/Handle.h"
+
+void PrivacyControl::Awake() { SceneButtons::SetActive(&Owner(), "GameDesc", true); }
 
 void PrivacyControl::Start() {
-    if (wf::Engine* engine = GetEngine()) engine->LoadScene("StartGame");
+    SceneButtons::Wire(&Owner(), "ButtonPlay", SceneButtons::Bound(this, &PrivacyControl::ButtonPlay),
+                       AudioClipType::ButtonPlay);
+    SceneButtons::SetText(&Owner(), "ButtonPlay/Text", SceneButtons::Catalogue(ScreenText::Reopen));
 }
+
+void PrivacyControl::ButtonPlay() { SceneButtons::SetActive(&Owner(), "GameDesc", true); }

@@ -4,40 +4,14 @@
 
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
+#include "core/scenes/SceneButtons.h"
 #include "engine/Application.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tables/GameConfig.h"
 
 StartGameControl* StartGameControl::Instance = nullptr;
-
-namespace {
-
-wf::Text* TextAt(wf::GameObject* root, const char* path) {
-    wf::GameObject* object = root ? root->Find(path) : nullptr;
-    return object ? object->GetComponent<wf::Text>() : nullptr;
-}
-
-void SetText(wf::Text* text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-// Clears the button's listeners and adds `action`; an object without a button
-// is named in the log and stays inert.
-void Wire(wf::GameObject* letter, const char* path, std::function<void()> action) {
-    wf::GameObject* object = letter ? letter->Find(path) : nullptr;
-    wf::Button* button = object ? object->GetComponent<wf::Button>() : nullptr;
-    if (!button) {
-        wf::Log::Error(std::string("transform:") + (object ? object->Name() : std::string(path)));
-        return;
-    }
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-}
-
-}  // namespace
 
 void StartGameControl::Fields(wf::FieldList<StartGameControl>& f) {
     f.Add("m_Letter", &StartGameControl::m_Letter).Add("m_Desc", &StartGameControl::m_Desc);
@@ -62,28 +36,23 @@ void StartGameControl::OnDestroy() {
 
 void StartGameControl::WireButtons() {
     // The buttons may outlive the controller (the letter can sit anywhere).
-    wf::Handle<StartGameControl> self(this);
-    auto run = [self](void (StartGameControl::*action)()) {
-        return [self, action] {
-            if (StartGameControl* control = self.Get()) (control->*action)();
-        };
-    };
+    auto run = [this](void (StartGameControl::*action)()) { return SceneButtons::Bound(this, action); };
     wf::GameObject* letter = m_Letter.Get();
-    Wire(letter, "ButtonPlay", run(&StartGameControl::ButtonPlay));
-    Wire(letter, "Buttons/Play1", run(&StartGameControl::ButtonPlay1));
-    Wire(letter, "Buttons/Play2", run(&StartGameControl::ButtonPlay2));
+    SceneButtons::Wire(letter, "ButtonPlay", run(&StartGameControl::ButtonPlay), AudioClipType::Empty);
+    SceneButtons::Wire(letter, "Buttons/Play1", run(&StartGameControl::ButtonPlay1), AudioClipType::Empty);
+    SceneButtons::Wire(letter, "Buttons/Play2", run(&StartGameControl::ButtonPlay2), AudioClipType::Empty);
 }
 
 void StartGameControl::FillLetter() {
     wf::GameObject* letter = m_Letter.Get();
     if (!letter) return;
     const Texts texts = LetterTexts();
-    SetText(TextAt(letter, "Title"), texts.title);
-    SetText(TextAt(letter, "Desc"), texts.message);
-    SetText(TextAt(letter, "ErrorCode"), m_ErrorCode);
-    SetText(TextAt(letter, "ButtonPlay/Text"), texts.quit);
-    SetText(TextAt(letter, "Buttons/Play1/Text"), texts.community);
-    SetText(TextAt(letter, "Buttons/Play2/Text"), texts.del);
+    SceneButtons::SetText(letter, "Title", texts.title);
+    SceneButtons::SetText(letter, "Desc", texts.message);
+    SceneButtons::SetText(letter, "ErrorCode", m_ErrorCode);
+    SceneButtons::SetText(letter, "ButtonPlay/Text", texts.quit);
+    SceneButtons::SetText(letter, "Buttons/Play1/Text", texts.community);
+    SceneButtons::SetText(letter, "Buttons/Play2/Text", texts.del);
 }
 
 void StartGameControl::ShowLetter(int value) {

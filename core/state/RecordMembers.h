@@ -6,6 +6,7 @@
 
 #include <tuple>
 
+#include "core/state/CheckAntiInfo.h"
 #include "core/state/RetData.h"
 #include "core/state/RetInfo.h"
 #include "core/state/RetInfoSubmitCheck.h"
@@ -162,4 +163,15 @@ struct JsonMembers<RetInfoSubmitCheck> {
         JsonMember("ret", &RetInfoSubmitCheck::ret), JsonMember("type", &RetInfoSubmitCheck::type),
         JsonMember("id", &RetInfoSubmitCheck::id), JsonMember("value", &RetInfoSubmitCheck::value),
         JsonMember("userInfo", &RetInfoSubmitCheck::userInfo));
+};
+
+template <>
+struct JsonMembers<CheckAntiInfo> {
+    using C = CheckAntiInfo;
+    static constexpr auto members = std::make_tuple(
+        JsonMember("FlagAndroid", &C::FlagAndroid), JsonMember("VersionAndroid", &C::VersionAndroid),
+        JsonMember("VersionAntiAndroid", &C::VersionAntiAndroid), JsonMember("UrlAndroid", &C::UrlAndroid),
+        JsonMember("FlagIos", &C::FlagIos), JsonMember("VersionIos", &C::VersionIos),
+        JsonMember("VersionAntiIos", &C::VersionAntiIos), JsonMember("UrlIos", &C::UrlIos),
+        JsonMember("SignInUrl", &C::SignInUrl));
 };

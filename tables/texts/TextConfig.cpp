@@ -9,6 +9,20 @@ const std::string kUnknown = "unknown";
 
 void TextConfig::Init() {
     for (const Row& row : Rows()) InitText(row.type, row.text);
+    for (const ScreenRow& row : ScreenRows()) m_ScreenText.TryAdd(row.type, ToolsManager::SetTextLanguage(row.text));
+}
+
+std::string TextConfig::GetText(ScreenText type) const {
+    const std::vector<std::string>* variants = m_ScreenText.Find(type);
+    if (!variants) {
+        wf::Log::Error("type:ScreenText " + std::to_string(static_cast<int>(type)));
+        return kUnknown;
+    }
+    return ToolsManager::GetTextLanguage(*variants);
+}
+
+std::string TextConfig::GetText(ScreenText type, std::string_view param1, std::string_view param2) const {
+    return ToolsManager::FormatText(GetText(type), {param1, param2});
 }
 
 void TextConfig::InitText(TextType type, std::string_view str) {

@@ -9,12 +9,18 @@
 #include <vector>
 
 #include "engine/OrderedMap.h"
+#include "tables/texts/ScreenText.h"
 #include "tables/texts/TextType.h"
 
 class TextConfig {
 public:
     struct Row {
         TextType type;
+        const char* text;  // variants joined by backquotes
+    };
+
+    struct ScreenRow {
+        ScreenText type;
         const char* text;  // variants joined by backquotes
     };
 
@@ -46,13 +52,20 @@ public:
                         std::string_view param3) const;
     std::string GetText(TextType type, int param1, std::string_view param2) const;
 
+    // A start screen's text in the player's language; "unknown" (logged) without a row.
+    std::string GetText(ScreenText type) const;
+    std::string GetText(ScreenText type, std::string_view param1, std::string_view param2) const;
+
     const wf::OrderedMap<TextType, std::vector<std::string>>& Texts() const { return m_Text; }
 
     // The catalogue's rows, in TextType order (TextConfig_Rows.cpp).
     static std::span<const Row> Rows();
+    // The start screens' rows (TextConfig_ScreenRows.cpp).
+    static std::span<const ScreenRow> ScreenRows();
 
 private:
     std::string Fill(TextType type, std::initializer_list<std::string_view> args) const;
 
     wf::OrderedMap<TextType, std::vector<std::string>> m_Text;
+    wf::OrderedMap<ScreenText, std::vector<std::string>> m_ScreenText;
 };

@@ -1,5 +1,6 @@
-// The first scene holds the hub and goes on to StartGame, whose controller
-// wakes, survives and counts; the hub applies the engine settings it wakes with.
+// The first scene holds the hub and, for a player who signed in before, goes
+// on through Login to StartGame, whose controller wakes, survives and counts;
+// the hub applies the engine settings it wakes with.
 // A fake HTTP client stands in for the server: unanswered, the start-up stops
 // on the error letter; answered, it lands on the main scene.
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "NetSettings.h"
 #include "core/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
@@ -16,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/http/FakeHttpClient.h"
 #include "panels/UIControl.h"
+#include "platform/DesktopStore.h"
 #include "tables/GameConfig.h"
 
 namespace {
@@ -27,9 +30,17 @@ protected:
         RegisterGameComponents();
         fake_ = std::make_shared<wf::FakeHttpClient>();
         previous_ = wf::HttpClient::SetShared(fake_);
+        previousStore_ = wf::StoreService::SetShared(std::make_shared<wf::DesktopStore>());
+        // Signed in before: the description screen and the sign-in pass by themselves.
+        settings_.Store().SetString("LoginState", "LoginOK");
+        settings_.Store().SetString(wf::DesktopStore::kOpenIdKey, "returning-player");
+        settings_.Store().SetString(wf::DesktopStore::kNameKey, "Mia");
+        settings_.Store().SetString(wf::DesktopStore::kSignedInKey, "1");
+        fake_->ReplyAlways(AppInfo::BaseAddress() + "/api/check_anti.php", wf::FakeReply::Ok("{}"));
     }
     void TearDown() override {
         wf::HttpClient::SetShared(previous_);
+        wf::StoreService::SetShared(previousStore_);
         wf::Log::SetEnabled(printing_);
     }
     size_t Sent(const std::string& path) const {
@@ -38,6 +49,8 @@ protected:
         return n;
     }
 
+    NetSettings settings_;
+    std::shared_ptr<wf::StoreService> previousStore_;
     bool printing_ = true;
     std::shared_ptr<wf::FakeHttpClient> fake_;
     std::shared_ptr<wf::HttpClient> previous_;
@@ -60,13 +73,16 @@ TEST_F(GameScenes, BootFillsTheHubAndGoesOnToStartGame) {
         EXPECT_EQ(wf::Application::AsyncUploadBufferSize(), 32);
         EXPECT_FALSE(wf::Log::IsEnabled());
 
-        runner.Step(2);
+        runner.Step(1);
+        EXPECT_EQ(runner.GetEngine().SceneName(), "Login");
+        runner.Step(6);
         EXPECT_EQ(runner.GetEngine().SceneName(), "StartGame");
         ASSERT_NE(UserControl::Instance, nullptr);
         EXPECT_NE(GameConfig::Instance, nullptr);  // the hub survived the scene change
         EXPECT_TRUE(log.Has("GetPlayerData"));
         runner.Step(120);
         EXPECT_EQ(UserControl::Instance->m_CurrentTimer, 2);
+        EXPECT_EQ(UserControl::Instance->GetGUID(), "returning-player");
         // Nothing answered: the scene's own letter says so.
         EXPECT_EQ(Sent("/api/GetPlayerData.php"), 1u);
         ASSERT_NE(StartGameControl::Instance, nullptr);
@@ -87,7 +103,7 @@ TEST_F(GameScenes, AnsweredStartUpLandsOnTheMainScene) {
                  wf::FakeReply::Ok("{\"ret\":\"OK\",\"value\":0,\"timestamp\":1700000005,\"dayOfYear\":318,\"userInfo\":{}}"));
     wf::HeadlessRunner runner(1.0 / 60.0);
     runner.GetEngine().LoadScene("Boot");
-    runner.Step(8);
+    runner.Step(14);
     EXPECT_EQ(Sent("/api/UserData.php"), 1u);
     ASSERT_EQ(runner.GetEngine().SceneName(), "Main");
     ASSERT_NE(UserControl::Instance, nullptr);

@@ -6,6 +6,7 @@
 #include "NetChainFixture.h"
 #include "core/net/AppInfo.h"
 #include "core/tools/ToolsManager.h"
+#include "platform/DesktopStore.h"
 
 namespace {
 
@@ -209,6 +210,7 @@ TEST_F(NetAccount, UploadsPostTheTextAndExitOnlyAfterSuccess) {
     for (const Case& c : cases) {
         SCOPED_TRACE(NameOf(c.type));
         wf::Application::ClearQuit();
+        settings_.Store().SetString(wf::DesktopStore::kSignedInKey, "1");  // signed in through the store
         fake_->Reply(setPath, c.reply);
         control_->SetPlayerData("{\"A\":\"x&y\"}", c.type);
         Step(2);
@@ -218,6 +220,8 @@ TEST_F(NetAccount, UploadsPostTheTextAndExitOnlyAfterSuccess) {
         EXPECT_EQ(Param(fake_->Requests().size() - 1, "o"), "json");
         EXPECT_EQ(wf::Application::QuitRequested(), c.quits);
         EXPECT_EQ(PlayerForgotten(settings_.Store()), c.cleared);
+        // Only a confirmed logout ends the store's sign-in.
+        EXPECT_EQ(settings_.Store().HasKey(wf::DesktopStore::kSignedInKey), !c.cleared);
         EXPECT_EQ(AppInfo::BaseAddress(), "http://h:83");  // the configuration outlives the player
     }
     EXPECT_EQ(LevelOf(log_, "Couldn't connect to server"), wf::LogLevel::Info);

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "E2eSteps.h"
 #include "core/NetSettings.h"
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
@@ -45,16 +46,7 @@ public:
         control_ = engine.CreateObject("UserControl")->AddComponent<UserControl>();
     }
 
-    // Runs frames until `done` holds; false after 20 s of real time.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            runner_.Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
+    bool StepUntil(const std::function<bool()>& done) { return ::StepUntil(runner_, done); }
 
     UserControl& Control() { return *control_; }
     StartGameControl& Screen() { return *screen_; }

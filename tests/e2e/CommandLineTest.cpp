@@ -157,11 +157,14 @@ TEST(CommandLineLog, TheLogFileHoldsTheFailureAndNoSecret) {
     ASSERT_EQ(bind(closed, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(getsockname(closed, reinterpret_cast<sockaddr*>(&address), &size), 0);
     const std::string port = std::to_string(ntohs(address.sin_port));
-    const std::string pieces[] = {"Pc1Ab", "Q2z", "SecretPieceThree18"};
+    const std::string pieces[] = {"Pc1Ab", "Q2z", "SecretPieceThree18", "StoreClientTokenSecret0123456789abcdefgh"};
     std::filesystem::create_directories(dir.path + "/config/wrenfell");
     std::ofstream(dir.path + "/config/wrenfell/settings.json")
         << R"({"ServerScheme":"http","ServerHost":"127.0.0.1","ServerPort":")" << port << R"(","SignPiece1":")"
-        << pieces[0] << R"(","SignPiece2":")" << pieces[1] << R"(","SignPiece3":")" << pieces[2] << "\"}";
+        << pieces[0] << R"(","SignPiece2":")" << pieces[1] << R"(","SignPiece3":")" << pieces[2]
+        << R"(","StoreClientToken":")" << pieces[3]
+        // Signed in before: the start passes the description and the sign-in by itself.
+        << R"(","LoginState":"LoginOK","DesktopStoreOpenId":"returning","DesktopStoreName":"Mia","DesktopStoreSignedIn":"1"})";
     const std::string logFile = dir.path + "/game.log";
 
     Outcome run = RunGame({"--headless", "--frames", "600", "--log", logFile}, {"XDG_CONFIG_HOME=" + dir.path + "/config"});

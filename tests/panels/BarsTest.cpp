@@ -20,6 +20,14 @@ namespace {
 
 class BarsTest : public FrameFixture {
 protected:
+    // The frame with the mini-game host, which the magic book opens and the full-screen frame closes.
+    std::string FramePanels() const override {
+        return FrameFixture::FramePanels() +
+               R"(,{"name":"SmallGameView","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},
+               "components":[{"type":"SmallGameView"}],"children":[{"name":"ButtonBG","active":false,
+               "components":[{"type":"Image"},{"type":"Button"}]}]})";
+    }
+    static std::string Host(const std::string& path) { return "Canvas/UIControl/SmallGameView/" + path; }
     static std::string Bar(const std::string& path) { return "Canvas/UIControl/ButtonBarView/View/" + path; }
     static std::string Coins(const std::string& path) {
         return "Canvas/UIControl/BaseBarView/View/Coin/GameObject/" + path;
@@ -181,9 +189,13 @@ TEST_F(BarsTest, TheFullScreenFrameShowsOnePanelOverItsBackground) {
     frame->ShowView(FullViewType::InheritsView, true);
     EXPECT_FALSE(Shown(Full("WindowBg"))) << "a type not registered does nothing";
 
-    wf::LogCapture log;
+    // The magic book opens the host on the magic-coin panel; the frame closes the host.
+    ASSERT_TRUE(Click("Canvas/UIControl/BaseBarView/View/Coin/GameObject"));
+    EXPECT_EQ(LastSound(), AudioClipType::ButtonClick);
+    ASSERT_TRUE(Shown(Host(NameOf(FunType::GameMagicCoin))));
     frame->ShowView(FullViewType::NoviceGuideEndView, true);
-    EXPECT_TRUE(log.Has("SmallGameView.Close"));
+    EXPECT_FALSE(Shown(Host(NameOf(FunType::GameMagicCoin))));
+    EXPECT_FALSE(Shown(Host("ButtonBG")));
     EXPECT_TRUE(Shown(Full("WindowBg")));
     EXPECT_TRUE(Shown(Full("NoviceGuideEndView")));
     EXPECT_FALSE(Shown(Full("NoviceGuideEndView/View/Button")));
@@ -221,7 +233,7 @@ namespace {
 class BottomBarSwitching : public BarsTest {
 protected:
     std::string FramePanels() const override {
-        std::string panels = BarsTest::FramePanels();
+        std::string panels = FrameFixture::FramePanels();
         for (ViewType vt : kExclusive) {
             panels += R"(,{"name":")" + NameOf(vt) + R"(","components":[{"type":")" + NameOf(vt) +
                       R"("}],"children":[{"name":"View","active":false}]})";

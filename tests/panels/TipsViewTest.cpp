@@ -257,6 +257,13 @@ TEST_F(TipsViewTest, Confirm2JumpsForEachExtraPressAndQuitCancelsAnyTime) {
     EXPECT_TRUE(answers_[1].layerClosed);
 }
 
+// A loaded video that is never shown.
+struct ReadyVideo : RewardedVideo {
+    bool IsReady() const override { return true; }
+    void Show(RewardedVideoShowListener) override {}
+    void Release() override {}
+};
+
 // The tenfold button by the day's count and whether a video is ready.
 struct TenfoldCase : wf::test::NamedCase {
     int count;
@@ -271,7 +278,7 @@ class Tenfold : public TipsViewTest, public ::testing::WithParamInterface<Tenfol
 TEST_P(Tenfold, ChoosesVideoOrLetterAndNeverLosesTheReward) {
     const TenfoldCase& c = GetParam();
     player_->ADDevilsEyeCount = c.count;
-    control_->m_ADManager.m_AdwellSDKManager.m_Loaded = c.videoLoaded;
+    control_->m_ADManager.m_RewardedVideoSdk.rewardAd = c.videoLoaded ? std::make_shared<ReadyVideo>() : nullptr;
     const DevilsEyeInfo* outcome = &hub_->m_DevilsEyeConfig.GetDevilsEyes().begin()->second;
     tips_->ShowDevilsEyeDouble("Lucky!", Record0(), 1500, true, outcome);
     const std::string popup = "DevilsEye/Popup/Popup - Small/";
@@ -285,7 +292,7 @@ TEST_P(Tenfold, ChoosesVideoOrLetterAndNeverLosesTheReward) {
     ASSERT_TRUE(Click(Tips(popup + "ButtonAD")));
     EXPECT_EQ(Shown(Tips("DevilsEye")), c.staysOpen);
     EXPECT_EQ(Shown(Tips("Letter")), c.letter);
-    EXPECT_EQ(log.Has("ShowAD:AD_DevilsEye"), c.adPending);
+    EXPECT_EQ(log.Has("ShowAD1:AD_DevilsEye"), c.adPending);
     EXPECT_EQ(control_->m_ClickDelayManager.m_Dic.Contains("ShowDevilsEyeDouble"), !c.staysOpen)
         << "a refused press takes no throttle";
     if (c.staysOpen) {

@@ -54,7 +54,8 @@ case "$2" in
     mkdir -p "$tmp/here"
     play_in "$tmp/here" "$port" --headless --frames 2 --screenshot shot.png --log game.log
     [ -s "$tmp/here/shot.png" ] || fail "no screenshot in the caller's folder"
-    [ -s "$tmp/here/game.log" ] || fail "no log in the caller's folder"
+    # Fresh settings open on the description screen, which writes no log line yet.
+    [ -e "$tmp/here/game.log" ] || fail "no log in the caller's folder"
     [ ! -e "$root/shot.png" ] || fail "the screenshot went into the checkout"
     ;;
   *) fail "unknown case $2" ;;
