@@ -31,8 +31,9 @@ void AchievementsView::Awake() {
     if (m_ScrollView && GameConfig::Instance) {
         m_ScrollView->SetTotalCount(static_cast<int>(GameConfig::Instance->m_AchievementsConfig.GetAch().size()));
     }
-    CheckRedDot();
 }
+
+void AchievementsView::Start() { CheckRedDot(); }
 
 void AchievementsView::SetNum() {
     UserControl* control = UserControl::Instance;

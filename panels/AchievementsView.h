@@ -33,5 +33,7 @@ public:
 
 protected:
     void Awake() override;
+    // The dot once the bottom bar has registered its buttons (in its own wake).
+    void Start() override;
     void Refresh() override { SetNum(); }
 };

@@ -54,7 +54,7 @@ void BuffsView::Awake() {
             const BuffInfo* info = hub->m_BuffsConfig.GetBuffInfosByID(id);
             if (!info || info->Type == BuffType::Special) continue;
             AddBuffs(id);
-            ShowRecipeDot(true);
+            m_DotAtStart = true;
         }
     }
     wf::GameObject* list = view->Find("Vertical Scroll View");
@@ -68,6 +68,10 @@ void BuffsView::Awake() {
         buyAll->SetActive(true);
         ToolsManager::OnClickAddListener(buyAll, TextType::Text4, [this] { ButtonBuyAll(); }, AudioClipType::ButtonClick);
     }
+}
+
+void BuffsView::Start() {
+    if (m_DotAtStart) ShowRecipeDot(true);
 }
 
 void BuffsView::OnEnable() {

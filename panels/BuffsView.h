@@ -61,6 +61,9 @@ public:
 
 protected:
     void Awake() override;
+    // Shows the recipe button's dot for the recipes listed at the wake, once
+    // the bottom bar has registered its buttons (in its own wake).
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -73,4 +76,5 @@ private:
 
     wf::Subscription m_Listening;
     std::vector<int> m_Stale;
+    bool m_DotAtStart = false;
 };

@@ -1,0 +1,170 @@
+// A player with gold starts the game from its scene files against the real
+// server, buys ten levels of building 1001 and a recipe by clicks in the two
+// shops, and the next start shows both owned.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "core/NetSettings.h"
+#include "core/RegisterGameComponents.h"
+#include "core/loop/UserControl.h"
+#include "core/net/AppInfo.h"
+#include "core/state/RecordMembers.h"
+#include "core/tools/ToolsJson.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/http/CurlHttpClient.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Text.h"
+#include "panels/BuffsView.h"
+#include "panels/UIControl.h"
+#include "server/ServerHarness.h"
+#include "tables/GameConfig.h"
+
+namespace {
+
+using wf::server::test::ServerHarness;
+
+constexpr int kRecipe = 3001;
+const std::string kUI = "Canvas/UIControl/";
+
+class ShopsEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_GT(server_.port, 0);
+        settings_.Server("127.0.0.1", server_.port);
+        for (size_t i = 0; i < 3; ++i) settings_.Store().SetString(AppInfo::kSignPieceKeys[i], ServerHarness::kPieces[i]);
+        settings_.Store().SetString("TQGUID", ServerHarness::kPlayer);
+        previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
+        GameConfig::Instance = &config_;
+        config_.Init();
+        RegisterGameComponents();
+        root_ = wf::Resources::Root();
+        wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
+    }
+    void TearDown() override {
+        Quit();
+        wf::Resources::SetRoot(root_);
+        wf::HttpClient::SetShared(previousHttp_);
+        GameConfig::Instance = nullptr;
+    }
+
+    // Starts the game from the StartGame scene and waits until the main screen is in play.
+    void Start() {
+        Quit();
+        runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
+        input_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
+        runner_->GetEngine().LoadScene("StartGame");
+        const std::string offline = kUI + "SmallGameView/GameOffLineView";
+        const auto offlineShown = [&] {
+            wf::GameObject* panel = runner_->Find(offline);
+            return panel && panel->ActiveInHierarchy();
+        };
+        const auto inPlay = [] { return UserControl::Instance && UserControl::Instance->IsStartGame() && UIControl::Instance; };
+        ASSERT_TRUE(StepUntil([&] { return inPlay() || offlineShown(); }));
+        // After a save the time away is paid first: taken plainly.
+        if (offlineShown()) {
+            ASSERT_TRUE(input_->Click(offline + "/View/ButtonCancel"));
+        }
+        ASSERT_TRUE(StepUntil(inPlay));
+    }
+    void Quit() {
+        input_.reset();
+        runner_.reset();
+    }
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            runner_->Step();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    std::string TextOf(wf::GameObject* root, const std::string& path) {
+        wf::GameObject* object = root ? root->Find(path) : nullptr;
+        wf::Text* text = object ? object->GetComponent<wf::Text>() : nullptr;
+        return text ? text->GetText() : "<no text at " + path + ">";
+    }
+    // The row the list at `list` shows whose "Name" reads `name`.
+    wf::GameObject* RowNamed(const std::string& list, const std::string& name) {
+        wf::GameObject* object = runner_->Find(list);
+        wf::ScrollList* scroll = object ? object->GetComponent<wf::ScrollList>() : nullptr;
+        if (!scroll) return nullptr;
+        for (const auto& [index, row] : scroll->ShownRows()) {
+            if (TextOf(row, "Name") == name) return row;
+        }
+        return nullptr;
+    }
+    bool ClickOn(wf::GameObject* object) {
+        if (!object || input_->Raycast(wf::EventSystem::CentreOf(*object)) != object) return false;
+        input_->PointerDown(wf::EventSystem::CentreOf(*object));
+        input_->PointerUp(wf::EventSystem::CentreOf(*object));
+        return true;
+    }
+
+    ServerHarness server_;
+    NetSettings settings_;
+    GameConfig config_;
+    std::shared_ptr<wf::HttpClient> previousHttp_;
+    std::string root_;
+    std::unique_ptr<wf::HeadlessRunner> runner_;
+    std::unique_ptr<wf::EventSystem> input_;
+};
+
+TEST_F(ShopsEndToEnd, TenLevelsAndARecipeBoughtByClicksAreOwnedAtTheNextStart) {
+    {
+        SavedData saved;
+        saved.Init();
+        saved.CheckData();
+        saved.Coins[CoinType::GoldenCoin] = 1e12;
+        saved.BuffDatas.Find(kRecipe)->S = InfoState::U;
+        ASSERT_EQ(server_.Upload(ToolsJson::SaveJsonFile2(saved)).Ret(), "OK");
+    }
+    const std::string building = config_.m_BuildingsConfig.GetBuildingInfosByID(1001)->GetName();
+    const std::string recipe = config_.m_BuffsConfig.GetBuffInfosByID(kRecipe)->GetName();
+    const std::string buildings = kUI + "BuildingsView/View/Vertical Scroll View";
+    const std::string recipes = kUI + "BuffsView/View/Vertical Scroll View";
+
+    ASSERT_NO_FATAL_FAILURE(Start());
+    UserControl& control = *UserControl::Instance;
+    // Ten levels a press, then one press on the building's button.
+    ASSERT_TRUE(input_->Click(kUI + "BuildingsView/View/Button"));
+    ASSERT_TRUE(StepUntil([&] { return TextOf(RowNamed(buildings, building), "ButtonTr/TextNum") == "10X"; }));
+    ASSERT_TRUE(ClickOn(RowNamed(buildings, building)->Find("ButtonTr")));
+    EXPECT_EQ(control.GetBuildingInfoDataByID(1001)->L, 10);
+
+    // The recipe shop from the bottom bar, and the recipe's button.
+    ASSERT_TRUE(input_->Click(kUI + "ButtonBarView/View/Buttons/ButtonBuffs"));
+    ASSERT_TRUE(StepUntil([&] { return RowNamed(recipes, recipe) != nullptr; }));
+    ASSERT_TRUE(ClickOn(RowNamed(recipes, recipe)->Find("ButtonTr")));
+    EXPECT_EQ(control.GetBuffDatasByID(kRecipe)->S, InfoState::B);
+
+    control.SavePlyaerData(ExitGameType::Empty, "自动保存");
+    const std::string uploaded = ToolsJson::SaveJsonFile2(*control.m_SData);
+    ASSERT_TRUE(StepUntil([&] { return server_.Stored() == uploaded; }));
+
+    // The next start: the building at level 10, the recipe owned and no longer for sale.
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(UserControl::Instance->GetBuildingInfoDataByID(1001)->L, 10);
+    EXPECT_EQ(UserControl::Instance->GetBuffDatasByID(kRecipe)->S, InfoState::B);
+    ASSERT_TRUE(StepUntil([&] { return RowNamed(buildings, building) != nullptr; }));
+    EXPECT_EQ(TextOf(RowNamed(buildings, building), "ItemIconBar/Text").rfind("10/", 0), 0u);
+    EXPECT_EQ(UIControl::Find<BuffsView>(ViewType::BuffsView)->m_ContentDic.Find(kRecipe), nullptr);
+    // Opaque in the recipe catalogue.
+    ASSERT_TRUE(input_->Click(kUI + "ButtonBarView/View/Buttons/ButtonBuffs"));
+    runner_->Step();
+    ASSERT_TRUE(input_->Click(kUI + "BuffsView/View/Button"));
+    ASSERT_TRUE(StepUntil([&] { return RowNamed(kUI + "FullView/ShowBuffsView/Popup/Vertical Scroll View", recipe); }));
+    wf::GameObject* owned = RowNamed(kUI + "FullView/ShowBuffsView/Popup/Vertical Scroll View", recipe);
+    EXPECT_FLOAT_EQ(owned->Find("IconBg/Icon")->GetComponent<wf::Image>()->color.a, 1);
+}
+
+}  // namespace
