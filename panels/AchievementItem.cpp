@@ -39,13 +39,6 @@ void AchievementItem::Awake() {
     Bar = RowChild(row, "Bar");
 }
 
-void AchievementItem::OnEnable() {
-    ToolsManager::OnClickAddListener(m_ButtonTr.Get(), TextType::Config79, [this] { onClick(); },
-                                     AudioClipType::ButtonClick);
-}
-
-void AchievementItem::OnDisable() { ToolsManager::OnRemoveAllListeners(m_ButtonTr.Get()); }
-
 int AchievementItem::SourceCount() const {
     const AchievementsConfig* catalogue = Catalogue();
     return catalogue ? static_cast<int>(catalogue->GetAch().size()) : 0;

@@ -17,21 +17,19 @@
 #include "engine/Handle.h"
 #include "panels/ListRow.h"
 
-class AchievementItem : public ListRow {
+class AchievementItem : public ShopRow {
 public:
-    wf::Handle<wf::GameObject> m_ButtonTr, Name, ItemIcon, Desc1, Desc2, Bar;
+    wf::Handle<wf::GameObject> Name, ItemIcon, Desc1, Desc2, Bar;
 
     void updateItem() override;
     // The position in its group of the first achievement not claimed; -1 when all are.
     int GetBuy() const;
-    void onClick();
+    void onClick() override;
     // Claims the first reached, unclaimed achievement of `type`, if any.
     void AchievementsButton(UnlockType type);
 
 protected:
     int SourceCount() const override;
-    bool LiveNumbers() const override { return true; }
+    TextType ButtonLabel() const override { return TextType::Config79; }
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The shop whose AddBuffs the catalogue's hook calls.
+const BuffsView* g_HookOwner = nullptr;
+
 // Recipes that buy-all leaves for single purchase: their grants depend on the
 // gold held at the moment of buying.
 bool BoughtSingly(int id) { return id == 6225 || id == 6226 || id == 6518; }
@@ -40,6 +43,7 @@ void BuffsView::Awake() {
     BuffsConfig::m_AddBuffsHook = [self](int id) {
         if (BuffsView* shop = self.Get()) shop->AddBuffs(id);
     };
+    g_HookOwner = this;
     wf::GameObject* view = m_View.Get();
     if (!view) return;
     view->SetActive(false);
@@ -81,8 +85,11 @@ void BuffsView::OnEnable() {
 void BuffsView::OnDisable() { m_Listening.Reset(); }
 
 void BuffsView::OnDestroy() {
-    // The hook outlives the scene; a later shop installs its own.
+    // The hook outlives the scene; the next shop installs its own, perhaps
+    // before this one goes.
+    if (g_HookOwner != this) return;
     BuffsConfig::m_AddBuffsHook = nullptr;
+    g_HookOwner = nullptr;
 }
 
 void BuffsView::Refresh() {

@@ -35,13 +35,13 @@ void BuildingItem::Awake() {
 }
 
 void BuildingItem::OnEnable() {
-    ToolsManager::OnClickAddListener(m_ButtonTr.Get(), [this] { ButtonBuyLevel(); }, AudioClipType::ButtonClick);
+    ShopRow::OnEnable();
     ToolsManager::OnClickAddListener(ItemIconButtonTr.Get(), [this] { CallbackButtonItemIcon(); },
                                      AudioClipType::ButtonClick);
 }
 
 void BuildingItem::OnDisable() {
-    ToolsManager::OnRemoveAllListeners(m_ButtonTr.Get());
+    ShopRow::OnDisable();
     ToolsManager::OnRemoveAllListeners(ItemIconButtonTr.Get());
 }
 

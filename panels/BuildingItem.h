@@ -14,12 +14,14 @@
 #include "engine/Handle.h"
 #include "panels/ListRow.h"
 
-class BuildingItem : public ListRow {
+class BuildingItem : public ShopRow {
 public:
-    wf::Handle<wf::GameObject> m_ButtonTr, TextNum, TextTimeProduce, TextBuyCoin, ItemIconButtonTr, ItemIconImage,
+    wf::Handle<wf::GameObject> TextNum, TextTimeProduce, TextBuyCoin, ItemIconButtonTr, ItemIconImage,
         Name, ItemIconQuality, ItemIconQualityText, TimeProduce, ItemIconBar;
 
     void updateItem() override;
+    // The buy button: ButtonBuyLevel.
+    void onClick() override { ButtonBuyLevel(); }
     void ButtonBuyLevel();
     // The levels one press buys of building `id` at `level`: the amount of the
     // panel's button, as many as the gold pays for (MAX), or up to the next
@@ -33,7 +35,6 @@ public:
 
 protected:
     int SourceCount() const override;
-    bool LiveNumbers() const override { return true; }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

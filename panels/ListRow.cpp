@@ -1,6 +1,7 @@
 #include "panels/ListRow.h"
 
 #include "core/loop/UserControl.h"
+#include "core/tools/ToolsManager.h"
 #include "engine/ui/ScrollList.h"
 
 void ListRow::onUpdateItem(int index) {
@@ -23,3 +24,9 @@ void ListRow::Update() {
     UpdataTimer = static_cast<float>(now + 1);
     updateItem();
 }
+
+void ShopRow::OnEnable() {
+    ToolsManager::OnClickAddListener(m_ButtonTr.Get(), ButtonLabel(), [this] { onClick(); }, AudioClipType::ButtonClick);
+}
+
+void ShopRow::OnDisable() { ToolsManager::OnRemoveAllListeners(m_ButtonTr.Get()); }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "tables/texts/TextType.h"
 
 namespace wf {
 class ScrollList;
@@ -29,4 +31,20 @@ protected:
     // True for rows that redraw once per game second.
     virtual bool LiveNumbers() const { return false; }
     void Update() override;
+};
+
+// ShopRow: a row with live numbers and an action button ("ButtonTr"), wired
+// to onClick with the click sound while the row is active.
+class ShopRow : public ListRow {
+public:
+    wf::Handle<wf::GameObject> m_ButtonTr;
+
+    virtual void onClick() = 0;
+
+protected:
+    bool LiveNumbers() const override { return true; }
+    // The button's label from the text catalogue; Empty leaves it.
+    virtual TextType ButtonLabel() const { return TextType::Empty; }
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -28,12 +28,6 @@ void UpgradeItem::Awake() {
     Desc = RowChild(row, "Desc");
 }
 
-void UpgradeItem::OnEnable() {
-    ToolsManager::OnClickAddListener(m_ButtonTr.Get(), [this] { onClick(); }, AudioClipType::ButtonClick);
-}
-
-void UpgradeItem::OnDisable() { ToolsManager::OnRemoveAllListeners(m_ButtonTr.Get()); }
-
 int UpgradeItem::SourceCount() const {
     const BuffsView* shop = Shop();
     return shop ? static_cast<int>(shop->m_ContentDic.size()) : 0;

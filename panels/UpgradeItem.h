@@ -11,22 +11,19 @@
 #include "engine/Handle.h"
 #include "panels/ListRow.h"
 
-class UpgradeItem : public ListRow {
+class UpgradeItem : public ShopRow {
 public:
-    wf::Handle<wf::GameObject> m_ButtonTr, Name, ItemIcon, Label2, Label2Text, Label2Text2, Label2Image, Desc,
+    wf::Handle<wf::GameObject> Name, ItemIcon, Label2, Label2Text, Label2Text2, Label2Image, Desc,
         TextBuyCoin;
 
     void updateItem() override;
     // The buy button: ButtonBuyOne while the row is bound.
-    void onClick();
+    void onClick() override;
     void ButtonBuyOne();
     // Buys the row's recipe; true when it was bought.
     bool ButtonBuy();
 
 protected:
     int SourceCount() const override;
-    bool LiveNumbers() const override { return true; }
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };

@@ -3,95 +3,35 @@
 // shops, and the next start shows both owned.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 
-#include "core/NetSettings.h"
-#include "core/RegisterGameComponents.h"
+#include "SceneStartFixture.h"
 #include "core/loop/UserControl.h"
-#include "core/net/AppInfo.h"
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/http/CurlHttpClient.h"
-#include "engine/input/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
-#include "engine/ui/Text.h"
 #include "panels/BuffsView.h"
 #include "panels/UIControl.h"
-#include "server/ServerHarness.h"
-#include "tables/GameConfig.h"
 
 namespace {
-
-using wf::server::test::ServerHarness;
 
 constexpr int kRecipe = 3001;
 const std::string kUI = "Canvas/UIControl/";
 
-class ShopsEndToEnd : public ::testing::Test {
+class ShopsEndToEnd : public SceneStartFixture {
 protected:
-    void SetUp() override {
-        ASSERT_GT(server_.port, 0);
-        settings_.Server("127.0.0.1", server_.port);
-        for (size_t i = 0; i < 3; ++i) settings_.Store().SetString(AppInfo::kSignPieceKeys[i], ServerHarness::kPieces[i]);
-        settings_.Store().SetString("TQGUID", ServerHarness::kPlayer);
-        previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
-        GameConfig::Instance = &config_;
-        config_.Init();
-        RegisterGameComponents();
-        root_ = wf::Resources::Root();
-        wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
-    }
-    void TearDown() override {
-        Quit();
-        wf::Resources::SetRoot(root_);
-        wf::HttpClient::SetShared(previousHttp_);
-        GameConfig::Instance = nullptr;
-    }
-
     // Starts the game from the StartGame scene and waits until the main screen is in play.
     void Start() {
-        Quit();
-        runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
-        input_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
-        runner_->GetEngine().LoadScene("StartGame");
+        LoadStartGame();
         const std::string offline = kUI + "SmallGameView/GameOffLineView";
-        const auto offlineShown = [&] {
-            wf::GameObject* panel = runner_->Find(offline);
-            return panel && panel->ActiveInHierarchy();
-        };
         const auto inPlay = [] { return UserControl::Instance && UserControl::Instance->IsStartGame() && UIControl::Instance; };
-        ASSERT_TRUE(StepUntil([&] { return inPlay() || offlineShown(); }));
+        ASSERT_TRUE(StepUntil([&] { return inPlay() || Shown(offline); }));
         // After a save the time away is paid first: taken plainly.
-        if (offlineShown()) {
+        if (Shown(offline)) {
             ASSERT_TRUE(input_->Click(offline + "/View/ButtonCancel"));
         }
         ASSERT_TRUE(StepUntil(inPlay));
-    }
-    void Quit() {
-        input_.reset();
-        runner_.reset();
-    }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            runner_->Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
-    std::string TextOf(wf::GameObject* root, const std::string& path) {
-        wf::GameObject* object = root ? root->Find(path) : nullptr;
-        wf::Text* text = object ? object->GetComponent<wf::Text>() : nullptr;
-        return text ? text->GetText() : "<no text at " + path + ">";
     }
     // The row the list at `list` shows whose "Name" reads `name`.
     wf::GameObject* RowNamed(const std::string& list, const std::string& name) {
@@ -109,14 +49,6 @@ protected:
         input_->PointerUp(wf::EventSystem::CentreOf(*object));
         return true;
     }
-
-    ServerHarness server_;
-    NetSettings settings_;
-    GameConfig config_;
-    std::shared_ptr<wf::HttpClient> previousHttp_;
-    std::string root_;
-    std::unique_ptr<wf::HeadlessRunner> runner_;
-    std::unique_ptr<wf::EventSystem> input_;
 };
 
 TEST_F(ShopsEndToEnd, TenLevelsAndARecipeBoughtByClicksAreOwnedAtTheNextStart) {
