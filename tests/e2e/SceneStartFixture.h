@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "E2eSteps.h"
 #include "core/NetSettings.h"
 #include "core/RegisterGameComponents.h"
 #include "core/net/AppInfo.h"
@@ -30,8 +29,7 @@ protected:
 
     void SetUp() override {
         ASSERT_GT(server_.port, 0);
-        settings_.Server("127.0.0.1", server_.port);
-        for (size_t i = 0; i < 3; ++i) settings_.Store().SetString(AppInfo::kSignPieceKeys[i], ServerHarness::kPieces[i]);
+        UseServer(settings_, server_);
         settings_.Store().SetString("TQGUID", ServerHarness::kPlayer);
         previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
         GameConfig::Instance = &config_;
@@ -55,16 +53,7 @@ protected:
         input_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
         runner_->GetEngine().LoadScene("StartGame");
     }
-    // Runs frames until `done` holds; false after 20 s of real time.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            runner_->Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
+    bool StepUntil(const std::function<bool()>& done) { return ::StepUntil(*runner_, done); }
     bool Shown(const std::string& path) {
         wf::GameObject* object = runner_->Find(path);
         return object && object->ActiveInHierarchy();
