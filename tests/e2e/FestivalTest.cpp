@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "MainSceneEndToEnd.h"
+#include "SceneStartFixture.h"
 #include "core/loop/UserControl.h"
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
@@ -17,30 +17,29 @@
 #include "minigames/GameFestivals.h"
 #include "minigames/SeasonDrops.h"
 #include "minigames/SmallGameManager.h"
-#include "panels/UIControl.h"
 
 namespace {
 
-class FestivalEndToEnd : public MainSceneEndToEnd {
+class FestivalEndToEnd : public SceneStartFixture {
 protected:
     void SetUp() override {
-        MainSceneEndToEnd::SetUp();
+        SceneStartFixture::SetUp();
         wf::Settings::Shared().SetInt(FestivalRules::kDebugFestivalsKey, 1);
     }
     void TearDown() override {
         wf::Settings::Shared().DeleteKey(FestivalRules::kDebugFestivalsKey);
-        MainSceneEndToEnd::TearDown();
+        SceneStartFixture::TearDown();
     }
     bool Click(const std::string& path) {
-        const bool hit = events_.Click(path);
-        runner_.Step(1, kFrame);
+        const bool hit = input_->Click(path);
+        runner_->Step();
         return hit;
     }
 };
 
 TEST_F(FestivalEndToEnd, ABallOpenedByClicksGrantsARecipeAndTheSaveHoldsItsRound) {
-    UserControl* control = runner_.GetEngine().CreateObject("UserControl")->AddComponent<UserControl>();
-    ASSERT_TRUE(StepUntil(runner_, [&] { return control->IsStartGame() && UIControl::Instance != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(StartPlaying());
+    UserControl* control = UserControl::Instance;
     const std::string id = control->GetGUID();
     SavedData& player = *control->m_SData;
     const double price = 10 * control->m_SmallGameManager->Festival10016.GetOpenCoin();
@@ -68,7 +67,7 @@ TEST_F(FestivalEndToEnd, ABallOpenedByClicksGrantsARecipeAndTheSaveHoldsItsRound
     EXPECT_EQ(player.BuffNum.at(granted), 0);
 
     control->SavePlyaerData(ExitGameType::Empty, "自动保存");
-    ASSERT_TRUE(StepUntil(runner_, [&] { return !server_.Stored(id).empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return !server_.Stored(id).empty(); }));
     std::unique_ptr<SavedData> saved = ToolsJson::LoadJsonFile3<SavedData>(server_.Stored(id));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->GameSeason, 10016);

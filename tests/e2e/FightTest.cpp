@@ -7,22 +7,48 @@
 #include <memory>
 #include <string>
 
-#include "MainSceneEndToEnd.h"
+#include "E2eSteps.h"
+#include "core/NetSettings.h"
+#include "core/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
 #include "core/scenes/MonsterControl.h"
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
+#include "engine/Application.h"
+#include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
+#include "engine/http/CurlHttpClient.h"
+#include "engine/input/EventSystem.h"
 #include "panels/ChallengeView.h"
 #include "panels/UIControl.h"
+#include "server/ServerHarness.h"
 #include "tables/GameConfig.h"
 #include "tables/monsters/MonsterFormulas.h"
 
 namespace {
 
-class FightEndToEnd : public MainSceneEndToEnd {
+using wf::server::test::ServerHarness;
+
+constexpr double kFrame = 1.0 / 30;
+
+class FightEndToEnd : public ::testing::Test {
 protected:
+    void SetUp() override {
+        ASSERT_GT(server_.port, 0);
+        UseServer(settings_, server_);
+        previous_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
+        GameConfig::Instance = &config_;
+        config_.Init();
+        wf::Application::ClearQuit();
+        RegisterGameComponents();
+    }
+    void TearDown() override {
+        wf::HttpClient::SetShared(previous_);
+        GameConfig::Instance = nullptr;
+        wf::Application::ClearQuit();
+    }
+
     // The gold of the victory just won, from the formulas alone: the level's
     // hit points, no equipment, no boosts, the picture's kill count after the kill.
     double FormulaPay(const SavedData& player) {
@@ -32,6 +58,13 @@ protected:
         return MonsterFormulas::GetBossCoins(MonsterFormulas::GetBossHp(level), 1, 1, 1, 1, n,
                                              MonsterFormulas::CheckBoss(level));
     }
+
+    ServerHarness server_;
+    NetSettings settings_;
+    std::shared_ptr<wf::HttpClient> previous_;
+    GameConfig config_;
+    wf::HeadlessRunner runner_{kFrame};
+    wf::EventSystem events_{runner_.GetEngine()};
 };
 
 TEST_F(FightEndToEnd, TapsAndAMinuteOfFightingPayWhatTheFormulasGiveAndTheSaveHoldsIt) {
