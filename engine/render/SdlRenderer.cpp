@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
-#include "engine/render/RectMath.h"
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/render/RectMath.h"
+#include "engine/render/SurfaceFill.h"
 #include "engine/render/Texture.h"
 
 namespace wf {
@@ -33,6 +34,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, nullptr
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
     owned_ = surface != nullptr;
+    fillsDirectly_ = owned_ && surfacefill::Supports(surface);
     if (LiveRenderers().empty()) Texture::SetForgetHook(&SdlRenderer::ForgetEverywhere);
     LiveRenderers().push_back(this);
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -215,19 +217,30 @@ bool SdlRenderer::DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, s
             SDL_SetTextureAlphaMod(sdlTexture, r.color.a);
             SDL_RenderCopyF(renderer_, sdlTexture, &r.source, &r.dest);
         } else {
-            // An opaque fill needs no blending, which the software renderer does per pixel even at full alpha.
-            SDL_SetRenderDrawBlendMode(renderer_, r.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, r.color.r, r.color.g, r.color.b, r.color.a);
-            SDL_RenderFillRectF(renderer_, &r.dest);
+            FillBox(r.dest, r.color);
         }
     }
     if (sdlTexture) {
         SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
         SDL_SetTextureAlphaMod(sdlTexture, 255);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     return true;
+}
+
+// An opaque fill needs no blending, which the software renderer does per pixel even at full alpha.
+// On the offscreen surface the pixels are written here, as SDL would write them but several
+// times faster; a window's renderer (or a soft clip's layer) fills through SDL.
+void SdlRenderer::FillBox(const SDL_FRect& rect, SDL_Color c) {
+    if (fillsDirectly_ && !ParentLayer()) {
+        SDL_Rect clip{};
+        if (!clips_.empty()) clip = ToPixels(clips_.back().rect);
+        surfacefill::Fill(surface_, clips_.empty() ? nullptr : &clip, surfacefill::PixelRect(rect), c, c.a != 255);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* SdlRenderer::CornerDisc(int radius) {
@@ -288,13 +301,10 @@ bool SdlRenderer::FillRoundedBox(const Rect& box, Vec2 radii, Color color) {
     SDL_Texture* disc = CornerDisc(radius);
     if (!disc) return false;
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_Rect fills[3] = {{x0 + rx, y0, w - 2 * rx, h}, {x0, y0 + ry, rx, h - 2 * ry}, {x1 - rx, y0 + ry, rx, h - 2 * ry}};
     for (const SDL_Rect& f : fills) {
-        if (f.w > 0 && f.h > 0) SDL_RenderFillRect(renderer_, &f);
+        if (f.w > 0 && f.h > 0) FillBox({static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.w), static_cast<float>(f.h)}, c);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(disc, c.a);
     const SDL_Rect sources[4] = {{0, 0, radius, radius}, {radius, 0, radius, radius}, {0, radius, radius, radius}, {radius, radius, radius, radius}};

@@ -79,6 +79,7 @@ private:
     SDL_Texture* CornerDisc(int radius);
     static constexpr int kMaxCornerRadius = 128;
     static constexpr size_t kMaxCornerDiscs = 64;
+    void FillBox(const SDL_FRect& rect, SDL_Color color);
     bool DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void ApplyClip();
     SDL_Rect ToPixels(const Rect& canvas) const;
@@ -91,6 +92,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* surface_ = nullptr;  // offscreen target, owned
     bool owned_ = false;
+    bool fillsDirectly_ = false;  // fills written into surface_ by hand
     int outputW_ = 0, outputH_ = 0;
     SDL_Rect viewport_{};
     float scale_ = 1;
