@@ -3,11 +3,29 @@
 #include <algorithm>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace wf::surfacefill {
 
 namespace {
 // The software renderer's channel product: truncated, not rounded.
 constexpr unsigned Mul(unsigned a, unsigned b) { return a * b / 255; }
+
+// Writes `after` over the run of `before` that starts at row[x]; returns where the run ends.
+int FillRun(uint32_t* row, int x, int width, uint32_t before, uint32_t after) {
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi32(static_cast<int>(before)), put = _mm_set1_epi32(static_cast<int>(after));
+    for (; x + 4 <= width; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(at), want)) != 0xFFFF) break;
+        _mm_storeu_si128(at, put);
+    }
+#endif
+    for (; x < width && row[x] == before; ++x) row[x] = after;
+    return x;
+}
 }  // namespace
 
 bool Supports(const SDL_Surface* surface) {
@@ -47,12 +65,12 @@ void Fill(SDL_Surface* surface, const SDL_Rect* clip, const SDL_Rect& rect, SDL_
     for (int y = 0; y < area.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(first + static_cast<ptrdiff_t>(y) * surface->pitch);
         uint32_t before = row[0], after = over(before);
-        for (int x = 0; x < area.w; ++x) {
+        for (int x = 0; x < area.w;) {
             if (row[x] != before) {
                 before = row[x];
                 after = over(before);
             }
-            row[x] = after;
+            x = FillRun(row, x, area.w, before, after);
         }
     }
 }

@@ -102,7 +102,11 @@ TEST(SurfaceFillTest, CoversThePixelsSdlCoversForFractionalOffSurfaceAndClippedR
         Pair pair(kWidth, kHeight, format);
         ASSERT_TRUE(pair.Ready()) << SDL_GetError();
         std::vector<Uint32> under(static_cast<size_t>(kWidth * kHeight));
-        for (Uint32& p : under) p = static_cast<Uint32>(random());
+        // Noise in runs of 1 to 9 equal pixels, so runs start and end anywhere in a rect.
+        for (size_t i = 0; i < under.size();) {
+            const Uint32 p = static_cast<Uint32>(random());
+            for (size_t n = 1 + random() % 9; n > 0 && i < under.size(); --n) under[i++] = p;
+        }
         for (int clipIndex = -1; clipIndex < static_cast<int>(std::size(clips)); ++clipIndex) {
             const SDL_Rect* clip = clipIndex < 0 ? nullptr : &clips[clipIndex];
             for (const SDL_FRect& rect : rects) {
