@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/render/RectMath.h"
@@ -61,7 +62,7 @@ SdlRenderer::~SdlRenderer() {
     if (live.empty()) Texture::SetForgetHook(nullptr);
     for (auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
     for (SDL_Texture* layer : freeLayers_) SDL_DestroyTexture(layer);
-    for (auto& [radius, disc] : cornerDiscs_) SDL_DestroyTexture(disc);
+    for (auto& [radius, disc] : cornerDiscs_) disc.Free();
     for (const Clip& clip : clips_) {
         if (clip.layer) SDL_DestroyTexture(clip.layer);
     }
@@ -213,9 +214,7 @@ bool SdlRenderer::DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, s
     }
     for (const RectDraw& r : rects_) {
         if (sdlTexture) {
-            SDL_SetTextureColorMod(sdlTexture, r.color.r, r.color.g, r.color.b);
-            SDL_SetTextureAlphaMod(sdlTexture, r.color.a);
-            SDL_RenderCopyF(renderer_, sdlTexture, &r.source, &r.dest);
+            CopyBox(sdlTexture, texture->Surface(), r.source, r.dest, r.color);
         } else {
             FillBox(r.dest, r.color);
         }
@@ -225,6 +224,18 @@ bool SdlRenderer::DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, s
         SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
     return true;
+}
+
+// A tinted copy on the offscreen surface is written here as SDL would write it (see FillBox).
+void SdlRenderer::CopyBox(SDL_Texture* sdlTexture, const SDL_Surface* pixels, const SDL_Rect& source, const SDL_FRect& dest, SDL_Color c) {
+    if (fillsDirectly_ && pixels && !ParentLayer()) {
+        SDL_Rect clip{};
+        if (!clips_.empty()) clip = ToPixels(clips_.back().rect);
+        if (surfacefill::CopyTinted(surface_, clips_.empty() ? nullptr : &clip, pixels, source, dest, c)) return;
+    }
+    SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(sdlTexture, c.a);
+    SDL_RenderCopyF(renderer_, sdlTexture, &source, &dest);
 }
 
 // An opaque fill needs no blending, which the software renderer does per pixel even at full alpha.
@@ -243,15 +254,25 @@ void SdlRenderer::FillBox(const SDL_FRect& rect, SDL_Color c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* SdlRenderer::CornerDisc(int radius) {
+void SdlRenderer::CornerPiece::Free() {
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(pixels);
+}
+
+const SdlRenderer::CornerPiece* SdlRenderer::CornerDisc(int radius) {
     auto found = cornerDiscs_.find(radius);
-    if (found != cornerDiscs_.end()) return found->second;
+    if (found != cornerDiscs_.end()) return &found->second;
     // A radius that changes every frame (a box in a tween) must not pile discs up.
     if (cornerDiscs_.size() >= kMaxCornerDiscs) {
-        for (auto& [r, disc] : cornerDiscs_) SDL_DestroyTexture(disc);
+        for (auto& [r, disc] : cornerDiscs_) disc.Free();
         cornerDiscs_.clear();
     }
     const int side = 2 * radius;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error(std::string("SdlRenderer: cannot make a corner piece: ") + SDL_GetError());
+        return nullptr;
+    }
     std::vector<Uint8> pixels(static_cast<size_t>(side) * static_cast<size_t>(side) * 4, 255);
     // Coverage from 4 x 4 samples a pixel: smooth without a visible halo.
     constexpr int kSamples = 4;
@@ -270,16 +291,20 @@ SDL_Texture* SdlRenderer::CornerDisc(int radius) {
                 static_cast<Uint8>((inside * 255 + kSamples * kSamples / 2) / (kSamples * kSamples));
         }
     }
+    for (int y = 0; y < side; ++y) {
+        std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                    &pixels[static_cast<size_t>(y) * static_cast<size_t>(side) * 4], static_cast<size_t>(side) * 4);
+    }
     SDL_Texture* disc = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
     if (!disc) {
         Log::Error(std::string("SdlRenderer: cannot make a corner piece: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
         return nullptr;
     }
-    SDL_UpdateTexture(disc, nullptr, pixels.data(), side * 4);
+    SDL_UpdateTexture(disc, nullptr, surface->pixels, surface->pitch);
     SDL_SetTextureBlendMode(disc, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(disc, SDL_ScaleModeLinear);
-    cornerDiscs_.emplace(radius, disc);
-    return disc;
+    return &cornerDiscs_.emplace(radius, CornerPiece{disc, surface}).first->second;
 }
 
 // Three straight fills (the middle column, the two side strips between the
@@ -298,18 +323,22 @@ bool SdlRenderer::FillRoundedBox(const Rect& box, Vec2 radii, Color color) {
     if (rx <= 0 || ry <= 0) return false;  // square corners: the rectangle path as before
     const int radius = std::max(rx, ry);
     if (radius > kMaxCornerRadius) return false;  // a disc that size is not worth keeping
-    SDL_Texture* disc = CornerDisc(radius);
+    const CornerPiece* disc = CornerDisc(radius);
     if (!disc) return false;
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     const SDL_Rect fills[3] = {{x0 + rx, y0, w - 2 * rx, h}, {x0, y0 + ry, rx, h - 2 * ry}, {x1 - rx, y0 + ry, rx, h - 2 * ry}};
     for (const SDL_Rect& f : fills) {
         if (f.w > 0 && f.h > 0) FillBox({static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.w), static_cast<float>(f.h)}, c);
     }
-    SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(disc, c.a);
     const SDL_Rect sources[4] = {{0, 0, radius, radius}, {radius, 0, radius, radius}, {0, radius, radius, radius}, {radius, radius, radius, radius}};
     const SDL_Rect corners[4] = {{x0, y0, rx, ry}, {x1 - rx, y0, rx, ry}, {x0, y1 - ry, rx, ry}, {x1 - rx, y1 - ry, rx, ry}};
-    for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, disc, &sources[i], &corners[i]);
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FRect dest{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y), static_cast<float>(corners[i].w),
+                             static_cast<float>(corners[i].h)};
+        CopyBox(disc->texture, disc->pixels, sources[i], dest, c);
+    }
+    SDL_SetTextureColorMod(disc->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(disc->texture, 255);
     return true;
 }
 

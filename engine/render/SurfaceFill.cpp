@@ -39,9 +39,17 @@ SDL_Rect PixelRect(const SDL_FRect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
 }
 
+namespace {
+// The surface's clip rect while drawing: `clip` within the surface; false when nothing is left.
+bool Limits(const SDL_Surface* surface, const SDL_Rect* clip, SDL_Rect& limits) {
+    limits = {0, 0, surface->w, surface->h};
+    return !clip || SDL_IntersectRect(clip, &limits, &limits);
+}
+}  // namespace
+
 void Fill(SDL_Surface* surface, const SDL_Rect* clip, const SDL_Rect& rect, SDL_Color c, bool blend) {
-    SDL_Rect bounds{0, 0, surface->w, surface->h}, area{};
-    if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return;
+    SDL_Rect bounds{}, area{};
+    if (!Limits(surface, clip, bounds)) return;
     if (!SDL_IntersectRect(&rect, &bounds, &area)) return;
     const SDL_PixelFormat* f = surface->format;
     auto* first = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(area.y) * surface->pitch + static_cast<ptrdiff_t>(area.x) * 4;
@@ -73,6 +81,59 @@ void Fill(SDL_Surface* surface, const SDL_Rect* clip, const SDL_Rect& rect, SDL_
             x = FillRun(row, x, area.w, before, after);
         }
     }
+}
+
+bool CopyTinted(SDL_Surface* surface, const SDL_Rect* clip, const SDL_Surface* texture, const SDL_Rect& source, const SDL_FRect& dest,
+                SDL_Color tint) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || texture->format->format != SDL_PIXELFORMAT_ABGR8888 ||
+        !surface->pixels || !texture->pixels) {
+        return false;
+    }
+    const bool colourMod = (tint.r & tint.g & tint.b) != 0xFF, alphaMod = tint.a != 0xFF;
+    if (!colourMod && !alphaMod) return false;  // SDL blends those with another formula
+    // The renderer's own clipping: the source within the texture, the destination
+    // within the output, truncated to whole pixels.
+    SDL_Rect src{0, 0, texture->w, texture->h};
+    if (!SDL_IntersectRect(&source, &src, &src)) return true;
+    const SDL_FRect output{0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    if (!SDL_HasIntersectionF(&dest, &output)) return true;
+    SDL_Rect dst{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w), static_cast<int>(dest.h)};
+    if (src.w != dst.w || src.h != dst.h) return false;
+    // The blit's clipping: the source within the texture, then the destination within the clip.
+    int w = src.w, h = src.h;
+    SDL_Rect limits{};
+    if (!Limits(surface, clip, limits)) return true;
+    if (int d = limits.x - dst.x; d > 0) w -= d, dst.x += d, src.x += d;
+    if (int d = dst.x + w - limits.x - limits.w; d > 0) w -= d;
+    if (int d = limits.y - dst.y; d > 0) h -= d, dst.y += d, src.y += d;
+    if (int d = dst.y + h - limits.y - limits.h; d > 0) h -= d;
+    if (w <= 0 || h <= 0) return true;
+    const unsigned mr = tint.r, mg = tint.g, mb = tint.b, ma = tint.a;
+    auto over = [&](uint32_t s, uint32_t d) {
+        unsigned sr = s & 0xFF, sg = (s >> 8) & 0xFF, sb = (s >> 16) & 0xFF, sa = s >> 24;
+        if (colourMod) sr = Mul(sr, mr), sg = Mul(sg, mg), sb = Mul(sb, mb);
+        if (alphaMod) sa = Mul(sa, ma);
+        if (sa < 255) sr = Mul(sr, sa), sg = Mul(sg, sa), sb = Mul(sb, sa);
+        const unsigned keep = 255 - sa;
+        return static_cast<uint32_t>((sa + Mul(keep, d >> 24)) << 24 | (sr + Mul(keep, (d >> 16) & 0xFF)) << 16 |
+                                     (sg + Mul(keep, (d >> 8) & 0xFF)) << 8 | (sb + Mul(keep, d & 0xFF)));
+    };
+    // Glyphs and corner pieces are mostly runs of one texel over one colour.
+    uint32_t lastSource = 0, lastUnder = 0, lastOut = over(0, 0);
+    for (int y = 0; y < h; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(texture->pixels) +
+                                                             static_cast<ptrdiff_t>(src.y + y) * texture->pitch) + src.x;
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(dst.y + y) * surface->pitch) + dst.x;
+        for (int x = 0; x < w; ++x) {
+            if (from[x] != lastSource || to[x] != lastUnder) {
+                lastSource = from[x];
+                lastUnder = to[x];
+                lastOut = over(lastSource, lastUnder);
+            }
+            to[x] = lastOut;
+        }
+    }
+    return true;
 }
 
 }  // namespace wf::surfacefill

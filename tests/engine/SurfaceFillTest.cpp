@@ -1,7 +1,7 @@
-// Fills written straight into a surface leave exactly what SDL's software
-// renderer leaves for the same call: every colour, alpha and underlying value,
-// in each 32-bit layout with alpha, and the same pixels for fractional,
-// off-surface and clipped rectangles.
+// Fills and tinted copies written straight into a surface leave exactly what
+// SDL's software renderer leaves for the same call: every colour, alpha and
+// underlying value, in each 32-bit layout with alpha, and the same pixels for
+// fractional, off-surface and clipped rectangles.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -120,6 +120,71 @@ TEST(SurfaceFillTest, CoversThePixelsSdlCoversForFractionalOffSurfaceAndClippedR
             }
         }
     }
+}
+
+// A texture of noise in runs, a quarter of it clear and a quarter opaque, as glyphs and corner pieces are.
+std::vector<Uint32> TexturePixels(std::mt19937& random, size_t count) {
+    std::vector<Uint32> pixels(count);
+    for (size_t i = 0; i < count;) {
+        Uint32 p = static_cast<Uint32>(random());
+        if (random() % 4 == 0) p &= 0x00FFFFFFu;
+        else if (random() % 3 == 0) p |= 0xFF000000u;
+        for (size_t n = 1 + random() % 6; n > 0 && i < count; --n) pixels[i++] = p;
+    }
+    return pixels;
+}
+
+TEST(SurfaceFillTest, TintedCopiesBlendAndClipAsSdlDoes) {
+    constexpr int kWidth = 64, kHeight = 48, kSide = 40;
+    std::mt19937 random(81);
+    Pair pair(kWidth, kHeight, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(pair.Ready()) << SDL_GetError();
+    SDL_Surface* texels = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(texels);
+    const std::vector<Uint32> pixels = TexturePixels(random, kSide * kSide);
+    for (int y = 0; y < kSide; ++y) std::memcpy(static_cast<Uint8*>(texels->pixels) + y * texels->pitch, &pixels[static_cast<size_t>(y * kSide)], kSide * 4);
+    SDL_Texture* texture = SDL_CreateTexture(pair.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+    ASSERT_TRUE(texture);
+    SDL_UpdateTexture(texture, nullptr, texels->pixels, texels->pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    std::vector<Uint32> under(static_cast<size_t>(kWidth * kHeight));
+    for (Uint32& p : under) p = static_cast<Uint32>(random()) | (random() % 2 ? 0xFF000000u : 0);
+
+    struct Case {
+        SDL_Rect source;
+        SDL_FRect dest;
+        const SDL_Rect* clip;
+        bool ours;  // false: left to SDL (it scales)
+    };
+    const SDL_Rect clip{6, 4, 30, 25}, outside{100, 0, 5, 5};
+    const Case cases[] = {{{0, 0, 40, 40}, {10, 4, 40, 40}, nullptr, true},       {{3, 5, 12, 9}, {20.6f, 7.9f, 12.4f, 9.7f}, nullptr, true},
+                          {{0, 0, 40, 40}, {-7.5f, -3, 40, 40}, nullptr, true},   {{0, 0, 40, 40}, {40, 30, 40, 40}, nullptr, true},
+                          {{-4, -2, 20, 20}, {5, 5, 16, 18}, nullptr, true},      {{30, 30, 20, 20}, {1, 1, 10, 10}, nullptr, true},
+                          {{0, 0, 40, 40}, {0, 0, 40, 40}, &clip, true},          {{0, 0, 40, 40}, {0, 0, 40, 40}, &outside, true},
+                          {{0, 0, 40, 40}, {-50, 0, 40, 40}, nullptr, true},      {{0, 0, 20, 20}, {0, 0, 40, 40}, nullptr, false}};
+    std::vector<SDL_Color> tints = {{255, 255, 255, 128}, {255, 255, 255, 0}, {90, 200, 255, 255}, {0, 0, 0, 255}, {255, 255, 254, 1}};
+    for (int i = 0; i < 64; ++i) {
+        tints.push_back({static_cast<Uint8>(random()), static_cast<Uint8>(random()), static_cast<Uint8>(random()), static_cast<Uint8>(random())});
+    }
+    for (const Case& c : cases) {
+        for (SDL_Color tint : tints) {
+            SCOPED_TRACE(std::to_string(c.dest.x) + "," + std::to_string(c.dest.y) + " tint " + std::to_string(tint.r) + " " +
+                         std::to_string(tint.g) + " " + std::to_string(tint.b) + " " + std::to_string(tint.a));
+            pair.Lay(under);
+            SDL_RenderSetClipRect(pair.renderer, c.clip);
+            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture, tint.a);
+            SDL_RenderCopyF(pair.renderer, texture, &c.source, &c.dest);
+            ASSERT_EQ(surfacefill::CopyTinted(pair.ours, c.clip, texels, c.source, c.dest, tint), c.ours);
+            if (c.ours) {
+                ASSERT_EQ(pair.FirstDifference(), "");
+            }
+        }
+    }
+    // An untinted copy is SDL's to make: it blends those with another formula.
+    EXPECT_FALSE(surfacefill::CopyTinted(pair.ours, nullptr, texels, {0, 0, 40, 40}, {0, 0, 40, 40}, {255, 255, 255, 255}));
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(texels);
 }
 
 }  // namespace
