@@ -226,12 +226,12 @@ bool SdlRenderer::DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, s
     return true;
 }
 
-// A tinted copy on the offscreen surface is written here as SDL would write it (see FillBox).
+// A blended copy on the offscreen surface is written here as SDL would write it (see FillBox).
 void SdlRenderer::CopyBox(SDL_Texture* sdlTexture, const SDL_Surface* pixels, const SDL_Rect& source, const SDL_FRect& dest, SDL_Color c) {
     if (fillsDirectly_ && pixels && !ParentLayer()) {
         SDL_Rect clip{};
         if (!clips_.empty()) clip = ToPixels(clips_.back().rect);
-        if (surfacefill::CopyTinted(surface_, clips_.empty() ? nullptr : &clip, pixels, source, dest, c)) return;
+        if (surfacefill::CopyBlended(surface_, clips_.empty() ? nullptr : &clip, pixels, source, dest, c)) return;
     }
     SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(sdlTexture, c.a);

@@ -83,14 +83,52 @@ void Fill(SDL_Surface* surface, const SDL_Rect* clip, const SDL_Rect& rect, SDL_
     }
 }
 
-bool CopyTinted(SDL_Surface* surface, const SDL_Rect* clip, const SDL_Surface* texture, const SDL_Rect& source, const SDL_FRect& dest,
+namespace {
+// Each pixel of `w` x `h` at `to` becomes over(texel, pixel).
+template <typename Over>
+void CopyPixels(const uint8_t* from, int fromPitch, uint8_t* to, int toPitch, int w, int h, Over over) {
+    // Glyphs, corner pieces and cards are mostly runs of one texel over one colour.
+    uint32_t lastSource = 0, lastUnder = 0, lastOut = over(0, 0);
+    for (int y = 0; y < h; ++y) {
+        const auto* source = reinterpret_cast<const uint32_t*>(from + static_cast<ptrdiff_t>(y) * fromPitch);
+        auto* under = reinterpret_cast<uint32_t*>(to + static_cast<ptrdiff_t>(y) * toPitch);
+        for (int x = 0; x < w; ++x) {
+            if (source[x] != lastSource || under[x] != lastUnder) {
+                lastSource = source[x];
+                lastUnder = under[x];
+                lastOut = over(lastSource, lastUnder);
+            }
+            under[x] = lastOut;
+        }
+    }
+}
+
+// SDL's blend of an untinted texel with red and blue swapped: 8-bit shifts in
+// place of divisions, wrapping unsigned arithmetic, opaque texels stored as they are.
+uint32_t Untinted(uint32_t s, uint32_t d) {
+    const uint32_t alpha = s >> 24;
+    if (alpha == 0) return d;
+    uint32_t s1 = s & 0xff00ff;
+    s1 = (s1 >> 16) | (s1 << 16);
+    s &= 0xff00;
+    if (alpha == SDL_ALPHA_OPAQUE) return 0xff000000u | s | s1;
+    uint32_t dalpha = d >> 24;
+    uint32_t d1 = d & 0xff00ff;
+    d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+    d &= 0xff00;
+    d = (d + ((s - d) * alpha >> 8)) & 0xff00;
+    dalpha = alpha + (dalpha * (alpha ^ 0xFF) >> 8);
+    return d1 | d | (dalpha << 24);
+}
+}  // namespace
+
+bool CopyBlended(SDL_Surface* surface, const SDL_Rect* clip, const SDL_Surface* texture, const SDL_Rect& source, const SDL_FRect& dest,
                 SDL_Color tint) {
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || texture->format->format != SDL_PIXELFORMAT_ABGR8888 ||
         !surface->pixels || !texture->pixels) {
         return false;
     }
     const bool colourMod = (tint.r & tint.g & tint.b) != 0xFF, alphaMod = tint.a != 0xFF;
-    if (!colourMod && !alphaMod) return false;  // SDL blends those with another formula
     // The renderer's own clipping: the source within the texture, the destination
     // within the output, truncated to whole pixels.
     SDL_Rect src{0, 0, texture->w, texture->h};
@@ -108,8 +146,15 @@ bool CopyTinted(SDL_Surface* surface, const SDL_Rect* clip, const SDL_Surface* t
     if (int d = limits.y - dst.y; d > 0) h -= d, dst.y += d, src.y += d;
     if (int d = dst.y + h - limits.y - limits.h; d > 0) h -= d;
     if (w <= 0 || h <= 0) return true;
+    const uint8_t* from = static_cast<const uint8_t*>(texture->pixels) + static_cast<ptrdiff_t>(src.y) * texture->pitch + static_cast<ptrdiff_t>(src.x) * 4;
+    uint8_t* to = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(dst.y) * surface->pitch + static_cast<ptrdiff_t>(dst.x) * 4;
+    if (!colourMod && !alphaMod) {
+        CopyPixels(from, texture->pitch, to, surface->pitch, w, h, Untinted);
+        return true;
+    }
+    // Tinted texels take SDL's general blend, with divisions.
     const unsigned mr = tint.r, mg = tint.g, mb = tint.b, ma = tint.a;
-    auto over = [&](uint32_t s, uint32_t d) {
+    CopyPixels(from, texture->pitch, to, surface->pitch, w, h, [&](uint32_t s, uint32_t d) {
         unsigned sr = s & 0xFF, sg = (s >> 8) & 0xFF, sb = (s >> 16) & 0xFF, sa = s >> 24;
         if (colourMod) sr = Mul(sr, mr), sg = Mul(sg, mg), sb = Mul(sb, mb);
         if (alphaMod) sa = Mul(sa, ma);
@@ -117,22 +162,7 @@ bool CopyTinted(SDL_Surface* surface, const SDL_Rect* clip, const SDL_Surface* t
         const unsigned keep = 255 - sa;
         return static_cast<uint32_t>((sa + Mul(keep, d >> 24)) << 24 | (sr + Mul(keep, (d >> 16) & 0xFF)) << 16 |
                                      (sg + Mul(keep, (d >> 8) & 0xFF)) << 8 | (sb + Mul(keep, d & 0xFF)));
-    };
-    // Glyphs and corner pieces are mostly runs of one texel over one colour.
-    uint32_t lastSource = 0, lastUnder = 0, lastOut = over(0, 0);
-    for (int y = 0; y < h; ++y) {
-        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(texture->pixels) +
-                                                             static_cast<ptrdiff_t>(src.y + y) * texture->pitch) + src.x;
-        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(dst.y + y) * surface->pitch) + dst.x;
-        for (int x = 0; x < w; ++x) {
-            if (from[x] != lastSource || to[x] != lastUnder) {
-                lastSource = from[x];
-                lastUnder = to[x];
-                lastOut = over(lastSource, lastUnder);
-            }
-            to[x] = lastOut;
-        }
-    }
+    });
     return true;
 }
 

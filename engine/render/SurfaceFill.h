@@ -3,8 +3,7 @@
 // SDL_RenderFillRect(F) call, but without its per-call set-up and, for blended
 // fills, without recomputing the blend for every pixel of a run of equal
 // pixels (a translucent panel over a plain background is almost all one run).
-// The same for tinted copies of a texture (glyphs, corner pieces), which SDL
-// blends per pixel with divisions. Only 32-bit surfaces with 8-bit channels and
+// The same for blended copies of a texture (glyphs, corner pieces, cards). Only 32-bit surfaces with 8-bit channels and
 // alpha are handled; the caller falls back to SDL for the rest.
 #pragma once
 
@@ -26,8 +25,8 @@ void Fill(SDL_Surface* surface, const SDL_Rect* clip, const SDL_Rect& rect, SDL_
 // limited to `clip` (nullptr: the whole surface), multiplied by `tint` and blended,
 // as SDL_RenderCopyF does on a software renderer for a blended texture of that
 // colour and alpha modulation. False, having drawn nothing, where it would not
-// give SDL's pixels: other formats, an untinted copy, a copy that scales.
-bool CopyTinted(SDL_Surface* surface, const SDL_Rect* clip, const SDL_Surface* texture, const SDL_Rect& source, const SDL_FRect& dest,
+// give SDL's pixels: other formats, a copy that scales.
+bool CopyBlended(SDL_Surface* surface, const SDL_Rect* clip, const SDL_Surface* texture, const SDL_Rect& source, const SDL_FRect& dest,
                 SDL_Color tint);
 
 }  // namespace wf::surfacefill

@@ -134,7 +134,7 @@ std::vector<Uint32> TexturePixels(std::mt19937& random, size_t count) {
     return pixels;
 }
 
-TEST(SurfaceFillTest, TintedCopiesBlendAndClipAsSdlDoes) {
+TEST(SurfaceFillTest, CopiesBlendAndClipAsSdlDoes) {
     constexpr int kWidth = 64, kHeight = 48, kSide = 40;
     std::mt19937 random(81);
     Pair pair(kWidth, kHeight, SDL_PIXELFORMAT_ARGB8888);
@@ -162,7 +162,8 @@ TEST(SurfaceFillTest, TintedCopiesBlendAndClipAsSdlDoes) {
                           {{-4, -2, 20, 20}, {5, 5, 16, 18}, nullptr, true},      {{30, 30, 20, 20}, {1, 1, 10, 10}, nullptr, true},
                           {{0, 0, 40, 40}, {0, 0, 40, 40}, &clip, true},          {{0, 0, 40, 40}, {0, 0, 40, 40}, &outside, true},
                           {{0, 0, 40, 40}, {-50, 0, 40, 40}, nullptr, true},      {{0, 0, 20, 20}, {0, 0, 40, 40}, nullptr, false}};
-    std::vector<SDL_Color> tints = {{255, 255, 255, 128}, {255, 255, 255, 0}, {90, 200, 255, 255}, {0, 0, 0, 255}, {255, 255, 254, 1}};
+    // Untinted copies take another of SDL's blends than tinted ones.
+    std::vector<SDL_Color> tints = {{255, 255, 255, 255}, {255, 255, 255, 128}, {255, 255, 255, 0}, {90, 200, 255, 255}, {0, 0, 0, 255}, {255, 255, 254, 1}};
     for (int i = 0; i < 64; ++i) {
         tints.push_back({static_cast<Uint8>(random()), static_cast<Uint8>(random()), static_cast<Uint8>(random()), static_cast<Uint8>(random())});
     }
@@ -175,14 +176,12 @@ TEST(SurfaceFillTest, TintedCopiesBlendAndClipAsSdlDoes) {
             SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(texture, tint.a);
             SDL_RenderCopyF(pair.renderer, texture, &c.source, &c.dest);
-            ASSERT_EQ(surfacefill::CopyTinted(pair.ours, c.clip, texels, c.source, c.dest, tint), c.ours);
+            ASSERT_EQ(surfacefill::CopyBlended(pair.ours, c.clip, texels, c.source, c.dest, tint), c.ours);
             if (c.ours) {
                 ASSERT_EQ(pair.FirstDifference(), "");
             }
         }
     }
-    // An untinted copy is SDL's to make: it blends those with another formula.
-    EXPECT_FALSE(surfacefill::CopyTinted(pair.ours, nullptr, texels, {0, 0, 40, 40}, {0, 0, 40, 40}, {255, 255, 255, 255}));
     SDL_DestroyTexture(texture);
     SDL_FreeSurface(texels);
 }
