@@ -226,13 +226,17 @@ bool SdlRenderer::DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, s
     return true;
 }
 
+// The clip SDL draws within, in pixels (set in `storage`), or nullptr for none.
+const SDL_Rect* SdlRenderer::PixelClip(SDL_Rect& storage) const {
+    if (clips_.empty()) return nullptr;
+    storage = ToPixels(clips_.back().rect);
+    return &storage;
+}
+
 // A blended copy on the offscreen surface is written here as SDL would write it (see FillBox).
 void SdlRenderer::CopyBox(SDL_Texture* sdlTexture, const SDL_Surface* pixels, const SDL_Rect& source, const SDL_FRect& dest, SDL_Color c) {
-    if (fillsDirectly_ && pixels && !ParentLayer()) {
-        SDL_Rect clip{};
-        if (!clips_.empty()) clip = ToPixels(clips_.back().rect);
-        if (surfacefill::CopyBlended(surface_, clips_.empty() ? nullptr : &clip, pixels, source, dest, c)) return;
-    }
+    SDL_Rect clip{};
+    if (fillsDirectly_ && pixels && !ParentLayer() && surfacefill::CopyBlended(surface_, PixelClip(clip), pixels, source, dest, c)) return;
     SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(sdlTexture, c.a);
     SDL_RenderCopyF(renderer_, sdlTexture, &source, &dest);
@@ -244,8 +248,7 @@ void SdlRenderer::CopyBox(SDL_Texture* sdlTexture, const SDL_Surface* pixels, co
 void SdlRenderer::FillBox(const SDL_FRect& rect, SDL_Color c) {
     if (fillsDirectly_ && !ParentLayer()) {
         SDL_Rect clip{};
-        if (!clips_.empty()) clip = ToPixels(clips_.back().rect);
-        surfacefill::Fill(surface_, clips_.empty() ? nullptr : &clip, surfacefill::PixelRect(rect), c, c.a != 255);
+        surfacefill::Fill(surface_, PixelClip(clip), surfacefill::PixelRect(rect), c, c.a != 255);
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -273,7 +276,8 @@ const SdlRenderer::CornerPiece* SdlRenderer::CornerDisc(int radius) {
         Log::Error(std::string("SdlRenderer: cannot make a corner piece: ") + SDL_GetError());
         return nullptr;
     }
-    std::vector<Uint8> pixels(static_cast<size_t>(side) * static_cast<size_t>(side) * 4, 255);
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    for (int y = 0; y < side; ++y) std::memset(pixels + static_cast<ptrdiff_t>(y) * surface->pitch, 255, static_cast<size_t>(side) * 4);
     // Coverage from 4 x 4 samples a pixel: smooth without a visible halo.
     constexpr int kSamples = 4;
     const float r2 = static_cast<float>(radius) * static_cast<float>(radius);
@@ -287,13 +291,9 @@ const SdlRenderer::CornerPiece* SdlRenderer::CornerDisc(int radius) {
                     inside += dx * dx + dy * dy <= r2 ? 1 : 0;
                 }
             }
-            pixels[(static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)) * 4 + 3] =
+            pixels[static_cast<ptrdiff_t>(y) * surface->pitch + static_cast<ptrdiff_t>(x) * 4 + 3] =
                 static_cast<Uint8>((inside * 255 + kSamples * kSamples / 2) / (kSamples * kSamples));
         }
-    }
-    for (int y = 0; y < side; ++y) {
-        std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
-                    &pixels[static_cast<size_t>(y) * static_cast<size_t>(side) * 4], static_cast<size_t>(side) * 4);
     }
     SDL_Texture* disc = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
     if (!disc) {

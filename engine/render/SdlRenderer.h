@@ -84,6 +84,7 @@ private:
     const CornerPiece* CornerDisc(int radius);
     static constexpr int kMaxCornerRadius = 128;
     static constexpr size_t kMaxCornerDiscs = 64;
+    const SDL_Rect* PixelClip(SDL_Rect& storage) const;
     void FillBox(const SDL_FRect& rect, SDL_Color color);
     void CopyBox(SDL_Texture* sdlTexture, const SDL_Surface* pixels, const SDL_Rect& source, const SDL_FRect& dest, SDL_Color tint);
     bool DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
