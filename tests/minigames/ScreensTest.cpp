@@ -58,7 +58,7 @@ protected:
     int saved_ = 0;
 };
 
-TEST_F(Screens, EveryPanelAndDialogOpensAndChangesThePicture) {
+TEST_F(Screens, EveryPanelAndDialogOpens) {
     Save("01-main", 120);
 
     // The bottom bar's buttons, each opening its system panel's view.
