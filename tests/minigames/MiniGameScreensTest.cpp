@@ -1,18 +1,27 @@
 // The activity list and a hosted panel as the player sees them, rendered
 // offscreen into the build folder: the list's entries in their grid on the
 // panel colour, and a hosted frame over the dimmed backdrop with its pink
-// close button.
+// close button. Then every screen of the main scene, one picture each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "MainSceneFixture.h"
 #include "TestOutput.h"
+#include "core/state/FunType.h"
+#include "engine/Resources.h"
 #include "engine/render/Layout.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Presenter.h"
+#include "panels/TipsView.h"
+#include "panels/UIControl.h"
 
 namespace {
 
@@ -83,6 +92,100 @@ TEST_F(MiniGameScreens, AHostedPanelIsATitledFrameOverADimmedBackdrop) {
     EXPECT_TRUE(Near(InsideTopRight(panel + "/Popup", {320, -40}), dimmed)) << "black at 55% above the frame";
     EXPECT_TRUE(Near(Inside(panel + "/Popup", {12, 60}), Hex("#2A1A4A"))) << "the frame";
     EXPECT_TRUE(Near(InsideTopRight(panel + "/Popup/Close Button", {36, 12}), Hex("#FF6FB1"))) << "the close button";
+}
+
+// ---- Every screen ----------------------------------------------------------------
+// Every panel and dialog of the main scene, opened as a player opens it: each
+// bottom-bar button clicked, each hosted panel shown in the host, each dialog
+// and toast of the dialog layer. Each must open. The pictures go to
+// test-output/screens, or to $WF_SCREENS_DIR (scripts/screens puts them in
+// build/screens and makes a contact sheet of them).
+
+namespace fs = std::filesystem;
+
+class Screens : public MiniGameScreens {
+protected:
+    void SetUp() override {
+        MiniGameScreens::SetUp();
+        // Some money, so prices and bars show as in play.
+        Player().Coins[CoinType::GoldenCoin] = 123456789;
+        control_->m_UData.MagicBottle = 250;
+        const char* dir = std::getenv("WF_SCREENS_DIR");
+        folder_ = dir && *dir ? fs::path(dir) : fs::path(wf::test::OutputFile("screens"));
+        fs::create_directories(folder_);
+    }
+
+    // Draws the frame after `frames` steps into "<name>.png".
+    void SaveScreen(const std::string& name, int frames = 3) {
+        runner_.Step(frames);
+        presenter_->DrawFrame();
+        EXPECT_TRUE(renderer_->SavePng((folder_ / (name + ".png")).string())) << name;
+        ++saved_;
+    }
+    TipsView& Tips() { return *UIControl::Find<TipsView>(ViewType::TipsView); }
+
+    fs::path folder_;
+    int saved_ = 0;
+};
+
+TEST_F(Screens, EveryPanelAndDialogOpens) {
+    SaveScreen("01-main", 120);
+
+    // The bottom bar's buttons, each opening its system panel's view.
+    const std::string buttons = "Canvas/UIControl/ButtonBarView/View/Buttons";
+    const std::pair<const char*, const char*> bar[] = {
+        {"ButtonBuildings", "BuildingsView"},   {"ButtonSettings", "SettingsView"},
+        {"ButtonBuffs", "BuffsView"},           {"ButtonAchievements", "AchievementsView"},
+        {"ButtonActivity", "ActivityView"},     {"ButtonChest", "ChestView"},
+        {"ButtonStatistics", "StatisticsView"}, {"ButtonTroublemaker", "TroublemakerView"},
+    };
+    for (const auto& [button, panel] : bar) {
+        ASSERT_TRUE(events_.Click(buttons + "/" + button)) << button;
+        SaveScreen(std::string("02-bar-") + panel);
+        EXPECT_TRUE(Shown(std::string("Canvas/UIControl/") + panel + "/View")) << button << " opens nothing";
+    }
+    UIControl::Instance->ViewShow(ViewType::SystemViewEnd);
+
+    // Each hosted panel the host has a template for.
+    std::vector<std::string> hosted;
+    for (const auto& entry : fs::directory_iterator(wf::Resources::Root() + "/UIPrefabs/SmallGameView")) {
+        // The offline panel opens with the time away, at the main scene's start (its own tests draw it).
+        if (entry.path().stem() != "GameOffLineView") hosted.push_back(entry.path().stem().string());
+    }
+    std::sort(hosted.begin(), hosted.end());
+    for (const std::string& name : hosted) {
+        auto type = ParseEnum<FunType>(name);
+        ASSERT_TRUE(type) << name << " has a template but no panel type";
+        Host().ShowView(*type);
+        EXPECT_TRUE(Shown(std::string(kHost) + "/" + name)) << name << " does not open";
+        SaveScreen("03-hosted-" + name);
+        Host().Close();
+    }
+
+    // The dialog layer: every dialog, then the two toasts.
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"SeeDesc", [&] { Tips().ShowSeeDesc(nullptr); }},
+        {"BuildingQuality", [&] { Tips().ShowBuildingQuality(nullptr, 1001); }},
+        {"DevilsEye", [&] { Tips().ShowDevilsEyeDouble("金币雨", nullptr, 1000, true, nullptr); }},
+        {"Letter", [&] { Tips().ShowLetter(nullptr); }},
+        {"Confirm2", [&] { Tips().ShowConfirm2("确认", "确定", "取消", 1, nullptr, 0); }},
+        {"Confirm", [&] { Tips().ShowConfirm("确认", "确定要这样做吗？", nullptr, 0); }},
+        {"ConfirmAD", [&] { Tips().ShowConfirmAD("双倍奖励", "看一段视频，奖励翻倍。", "观看", "算了", nullptr, 0); }},
+        {"ConfirmCoin", [&] { Tips().ShowConfirmCoin("购买", "花费魔法瓶购买？", 50, nullptr, 0); }},
+        {"ConfirmInformation", [&] { Tips().ShowConfirmInformation("提示", "魔法瓶不够了。"); }},
+        {"Information", [&] { Tips().ShowInformation(TextType::InformationTitle, "恭喜您，获得金币：1,000", 2); }},
+        {"Information2", [&] { Tips().ShowInformation2(TextType::InformationTitle, "恭喜您，获得金币：1,000", 2); }},
+    };
+    for (const auto& [name, show] : dialogs) {
+        show();
+        SaveScreen(std::string("04-dialog-") + name, 2);
+        const bool toast = std::string(name).starts_with("Information");
+        EXPECT_TRUE(toast ? Tips().Toasts().size() == 1 : Shown(std::string("Canvas/UIControl/TipsView/") + name))
+            << name << " does not open";
+        Tips().Close();
+        runner_.Step(180);  // toasts run out
+    }
+    std::printf("%d screens in %s\n", saved_, folder_.c_str());
 }
 
 }  // namespace
