@@ -19,6 +19,7 @@
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
 #include "minigames/GameDecorationView.h"
+#include "minigames/GameFestivalsPanels.h"
 #include "minigames/HostedPanel.h"
 #include "minigames/SmallGameView.h"
 #include "panels/AchievementItem.h"
@@ -95,6 +96,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<GameChristmasView>("GameChristmasView");
     ComponentRegistry::Register<GameNationalDayView>("GameNationalDayView");
     ComponentRegistry::Register<GameWorldHealthDayView>("GameWorldHealthDayView");
+    RegisterFestivalPanels();
     ComponentRegistry::Register<GameOffLineView>("GameOffLineView");
     ComponentRegistry::Register<MonsterControl>("MonsterControl");
     ComponentRegistry::Register<BGMove>("BGMove");
