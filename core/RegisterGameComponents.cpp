@@ -28,6 +28,8 @@
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
 #include "panels/ChestView.h"
+#include "panels/ScrollContent.h"
+#include "panels/TroublemakerItem.h"
 #include "panels/DestroyObject.h"
 #include "panels/FloatingView.h"
 #include "panels/FullView.h"
@@ -77,6 +79,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<StatisticsView>("StatisticsView");
     ComponentRegistry::Register<TroublemakerView>("TroublemakerView");
     ComponentRegistry::Register<ChestView>("ChestView");
+    ComponentRegistry::Register<TroublemakerItem>("TroublemakerItem");
+    ComponentRegistry::Register<ScrollContent>("ScrollContent");
     ComponentRegistry::Register<HostedPanel>("HostedPanel");
     ComponentRegistry::Register<GameOffLineView>("GameOffLineView");
     ComponentRegistry::Register<MonsterControl>("MonsterControl");
