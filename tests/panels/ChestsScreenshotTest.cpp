@@ -18,6 +18,9 @@ TEST_F(ChestsScreenshot, PanelsAndDialogs) {
     OpenPanel("ButtonChest");
     EXPECT_TRUE(Shown(Slot(0)));
     Picture("i26-chests.png");
+    ScrollIntoView(Chest("Chest1"));
+    Picture("i26-chests-paid.png");
+    ScrollIntoView(Slot(0));
     ASSERT_TRUE(Click(Slot(0)));
     Seconds(1);
     EXPECT_TRUE(Shown(Ui("TipsView/PopupReward/ButtonPlay")));
@@ -30,9 +33,12 @@ TEST_F(ChestsScreenshot, PanelsAndDialogs) {
     Step();
     Picture("i26-equipment.png");
     tips_->Close();
+    OpenPanel("ButtonTroublemaker");
     OpenPanel("ButtonStatistics");
-    OpenPanel("ButtonStatistics");
+    Find(Ui("StatisticsView/View/Scroll View"))->GetComponent<ScrollContent>()->SetOffset(0);
     Picture("i26-statistics.png");
+    ScrollIntoView(Ui("StatisticsView/View/Scroll View/Viewport/Content/DarkArts1"));
+    Picture("i26-statistics-locked.png");
     OpenPanel("ButtonTroublemaker");
     Seconds(1);
     Picture("i26-troublemakers.png");
