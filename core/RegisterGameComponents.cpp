@@ -28,6 +28,7 @@
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
 #include "panels/ChestView.h"
+#include "panels/PhilanthropistView.h"
 #include "panels/ScrollContent.h"
 #include "panels/TroublemakerItem.h"
 #include "panels/DestroyObject.h"
@@ -81,6 +82,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ChestView>("ChestView");
     ComponentRegistry::Register<TroublemakerItem>("TroublemakerItem");
     ComponentRegistry::Register<ScrollContent>("ScrollContent");
+    ComponentRegistry::Register<PhilanthropistView>("PhilanthropistView");
     ComponentRegistry::Register<HostedPanel>("HostedPanel");
     ComponentRegistry::Register<GameOffLineView>("GameOffLineView");
     ComponentRegistry::Register<MonsterControl>("MonsterControl");

@@ -7,6 +7,7 @@
 
 #include "ChestsFixture.h"
 #include "panels/ChestRolls.h"
+#include "panels/PhilanthropistView.h"
 #include "tables/chests/ChestsConfig.h"
 
 namespace {
@@ -282,6 +283,38 @@ TEST_F(ChestPanel, TheDailyGiftAsksForFifteenBottlesThenWaitsThirtySeconds) {
     ASSERT_TRUE(ClickScrolled(Chest("Philanthropist/Button")));
     EXPECT_TRUE(log_.Has("ShowInformation:InformationTitle,谢谢您，请明天再来！,2.000000"));
     EXPECT_EQ(RewardedVideoStandIn::Overlay(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChestPanel, TheSupporterPanelGivesTenBottlesAMinuteApartFromTheSameDailyCount) {
+    PhilanthropistView* supporter = Find(Ui("PhilanthropistView"))->GetComponent<PhilanthropistView>();
+    const std::string content = Ui("PhilanthropistView/View/Scroll View/Viewport/Content/");
+    player_->ShowADCount = 3;
+    player_->ReceiveADCount = 0;
+    // Day 7, as the account replies below say.
+    control_->m_UData.AccumulatedDays = 7;
+    player_->ADPhilanthropistDay = 7;
+    player_->ADPhilanthropistDayCount = 4;
+    supporter->Show(true);
+    Seconds(0.3);
+    EXPECT_EQ(TextOf(Ui("PhilanthropistView/View/Popup/Headline/Text")), "支持者");
+    EXPECT_EQ(TextOf(content + "ADInfomation/Text"), "累计观看获得奖励：（3/5）");
+    EXPECT_EQ(TextOf(content + "ADInfomation/Button/Reward/Text"), "+10");
+    EXPECT_FLOAT_EQ(Find(content + "ADInfomation/Bar/Mask/Bar (Color)")->Transform().localScale.x, 3.0f / 5);
+    EXPECT_EQ(TextOf(content + "Philanthropist/Text"), "每日观看获得奖励：（4/10）");
+    EXPECT_EQ(TextOf(content + "Philanthropist/Button/Reward/Text"), "支持");
+
+    AnswerBottles(BottlesOk(10, 11));
+    ASSERT_TRUE(Click(content + "Philanthropist/Button"));
+    WatchVideo();
+    EXPECT_EQ(BottleChanges(), std::vector<std::string>{"10"});
+    EXPECT_EQ(player_->ADPhilanthropistDayCount, 5);
+    EXPECT_EQ(TextOf(content + "ADInfomation/Text"), "累计观看获得奖励：（4/5）") << "the whole panel is redrawn";
+    EXPECT_GT(supporter->m_Gift.m_TimerShowAD - control_->GetTime(), 30);
+    EXPECT_EQ(chests_->m_Gift.m_TimerShowAD, 0) << "each panel keeps its own cooldown";
 }
 
 }  // namespace

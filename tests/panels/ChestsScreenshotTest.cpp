@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChestsFixture.h"
+#include "panels/PhilanthropistView.h"
 
 namespace {
 
@@ -42,6 +43,14 @@ TEST_F(ChestsScreenshot, PanelsAndDialogs) {
     OpenPanel("ButtonTroublemaker");
     Seconds(1);
     Picture("i26-troublemakers.png");
+    OpenPanel("ButtonChest");
+    OpenPanel("ButtonTroublemaker");
+    wf::GameObject* troublemakers = Find(Ui("TroublemakerView"));
+    Find(Ui("PhilanthropistView"))->Transform() = troublemakers->Transform();
+    Find(Ui("TroublemakerView/View"))->SetActive(false);
+    Find(Ui("PhilanthropistView"))->GetComponent<PhilanthropistView>()->Show(true);
+    Seconds(1);
+    Picture("i26-supporter.png");
 }
 
 }  // namespace
