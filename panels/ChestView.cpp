@@ -4,6 +4,8 @@
 #include "core/tools/ToolsManager.h"
 #include "core/tools/ToolsUI.h"
 #include "engine/Log.h"
+#include "minigames/SeasonDrops.h"
+#include "minigames/SmallGameManager.h"
 #include "panels/BaseBarView.h"
 #include "panels/PanelPrefab.h"
 #include "panels/PanelToast.h"
@@ -253,9 +255,13 @@ void ChestView::CallbackButtonRefresh(CallbackType type) {
 }
 
 void ChestView::CheckSeasonDrops(ChestDrop moment) {
-    // The season and festival drop checks of these two moments: a free chest
-    // opened (festivals 10013, then 10020) and every chest reward (the national
-    // day season, then festival 10018). Their CheckBuff rules come with the
-    // seasons and festivals; until then no season drops anything here.
-    (void)moment;
+    if (moment == ChestDrop::ChestReward) {
+        SeasonDrops::ChestReward();
+        return;
+    }
+    // A free chest opened: festival 10013, then festival 10020. The check of
+    // 10013 comes with the festivals; it goes first here when it does.
+    UserControl* control = UserControl::Instance;
+    if (SmallGameManager* games = control && control->m_SData ? control->m_SmallGameManager.get() : nullptr)
+        games->Festival10020.CheckBuff();
 }
