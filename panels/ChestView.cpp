@@ -36,14 +36,8 @@ void ChestView::Fields(wf::FieldList<ChestView>& f) {
 }
 
 void ChestView::Awake() {
-    if (!m_Prefab.empty()) LoadPanelPrefab(Owner(), m_Prefab);
-    SystemView::Awake();
-    wf::GameObject* view = m_View.Get();
-    if (!view) {
-        wf::Log::Error("ChestView:View");
-        return;
-    }
-    view->SetActive(false);
+    wf::GameObject* view = WakeHidden(m_Prefab);
+    if (!view) return;
     m_Chest0List = view->Find(std::string(kContent) + "Chest0/List");
     m_Chest1List = view->Find(std::string(kContent) + "Chest1/List");
     m_Gift.Bind(view->Find(std::string(kContent) + "Philanthropist"), this, [this] { m_Gift.WriteCount(); });

@@ -34,16 +34,10 @@ void StatisticsView::Fields(wf::FieldList<StatisticsView>& f) {
 }
 
 void StatisticsView::Awake() {
-    if (!m_Prefab.empty()) LoadPanelPrefab(Owner(), m_Prefab);
-    SystemView::Awake();
     m_Dic = {{0, "Equipment_Weapon"}, {1, "Equipment_Helmet"}, {2, "Equipment_Armor"},
              {3, "Equipment_Accessory"}, {4, "Equipment_Boot"}, {5, "Equipment_Locked"}};
-    wf::GameObject* view = m_View.Get();
-    if (!view) {
-        wf::Log::Error("StatisticsView:View");
-        return;
-    }
-    view->SetActive(false);
+    wf::GameObject* view = WakeHidden(m_Prefab);
+    if (!view) return;
     m_Content = view->Find("Scroll View/Viewport/Content");
     SetTextAt(view, "Popup/Headline/Text", PanelText(TextType::ButtonStatistics));
     ToolsManager::OnClickAddListener(view->Find("Button"), [this] { ButtonHero(); }, AudioClipType::ButtonClick);

@@ -13,14 +13,8 @@ void TroublemakerView::Fields(wf::FieldList<TroublemakerView>& f) {
 }
 
 void TroublemakerView::Awake() {
-    if (!m_Prefab.empty()) LoadPanelPrefab(Owner(), m_Prefab);
-    SystemView::Awake();
-    wf::GameObject* view = m_View.Get();
-    if (!view) {
-        wf::Log::Error("TroublemakerView:View");
-        return;
-    }
-    view->SetActive(false);
+    wf::GameObject* view = WakeHidden(m_Prefab);
+    if (!view) return;
     SetTextAt(view, "Popup/Headline/Text", PanelText(TextType::ButtonTroublemaker));
     wf::GameObject* list = view->Find("Vertical Scroll View");
     m_ScrollView = list ? list->GetComponent<wf::ScrollList>() : nullptr;

@@ -35,8 +35,7 @@ class ChestsEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_GT(server_.port, 0);
-        settings_.Server("127.0.0.1", server_.port);
-        for (size_t i = 0; i < 3; ++i) settings_.Store().SetString(AppInfo::kSignPieceKeys[i], ServerHarness::kPieces[i]);
+        UseServer(settings_, server_);
         settings_.Store().SetString("TQGUID", ServerHarness::kPlayer);
         previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
         previousVideo_ = RewardedVideoService::SetShared(std::make_shared<RewardedVideoStandIn>());

@@ -58,12 +58,7 @@ TEST(ChestRolls, PaidChestsArePricedByTheirGradesTable) {
 }
 
 TEST(ChestRolls, RewardDropsRemaindersButNotTheGoldsFraction) {
-    ChestInfo tier;
-    tier.v1 = 16;
-    tier.v2 = 20;
-    tier.v3 = 50;
-    tier.v41 = 30;
-    tier.v42 = 50;
+    const ChestInfo tier{16, 20, 50, 30, 50};
     Dice dice;
     dice.script = {2003, 4, 2003, 4, 50, 35, 49, 41, 49};
     const RewardData reward = ChestRolls::RollReward(3, tier, 3, dice.Draw());

@@ -69,16 +69,7 @@ protected:
     wf::FakeReply BottlesOk(int value, int bottles) {
         return wf::FakeReply::Ok(NetChainFixture::AccountReply("OK", value, control_->GetTime(), 318, bottles));
     }
-    // The signed bottle change of every account request so far.
-    std::vector<std::string> BottleChanges() const {
-        std::vector<std::string> changes;
-        for (const wf::FakeRecord& request : fake_->Requests()) {
-            if (request.url.find("o=delcurrency") == std::string::npos) continue;
-            const size_t at = request.url.find("&v=") + 3;
-            changes.push_back(request.url.substr(at, request.url.find('&', at) - at));
-        }
-        return changes;
-    }
+    std::vector<std::string> BottleChanges() const { return NetChainFixture::BottleChanges(*fake_); }
     // Error toasts of `text` shown since the scene started.
     int Errors(const std::string& text) const {
         int n = 0;

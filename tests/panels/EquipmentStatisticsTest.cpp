@@ -143,12 +143,7 @@ TEST_F(EquipmentPanels, TheFirstSlotShowsTheCurrentFormAndLockedAttackersHaveNoD
 }
 
 TEST_F(EquipmentPanels, TheRewardPopupsButtonLeadsToTheAttackerCardsTheBackdropDoesNot) {
-    RewardData reward;
-    reward.id1 = 2001;
-    reward.idx1 = 0;
-    reward.id2 = 2004;
-    reward.idx2 = 5;
-    reward.dicValue = {{0, 3}, {1, 4}, {2, 17}, {3, 1234.5}};
+    const RewardData reward{2001, 0, 2004, 5, {{0, 3}, {1, 4}, {2, 17}, {3, 1234.5}}};
     std::vector<CallbackType> heard;
     auto call = [&heard](CallbackType type, double) { heard.push_back(type); };
     const std::string popup = "TipsView/PopupReward/";
