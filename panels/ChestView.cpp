@@ -7,6 +7,7 @@
 #include "minigames/SeasonDrops.h"
 #include "minigames/SmallGameManager.h"
 #include "panels/BaseBarView.h"
+#include "panels/FightSupport.h"
 #include "panels/PanelPrefab.h"
 #include "panels/PanelToast.h"
 #include "panels/PanelWiring.h"
@@ -253,9 +254,11 @@ void ChestView::CheckSeasonDrops(ChestDrop moment) {
         SeasonDrops::ChestReward();
         return;
     }
-    // A free chest opened: festival 10013, then festival 10020. The check of
-    // 10013 comes with the festivals; it goes first here when it does.
+    // A free chest opened: festival 10013, then festival 10020 (a festival
+    // without its check yet is passed over).
     UserControl* control = UserControl::Instance;
-    if (SmallGameManager* games = control && control->m_SData ? control->m_SmallGameManager.get() : nullptr)
-        games->Festival10020.CheckBuff();
+    if (SmallGameManager* games = control && control->m_SData ? control->m_SmallGameManager.get() : nullptr) {
+        fight::CheckDrop(games->Festival10013);
+        fight::CheckDrop(games->Festival10020);
+    }
 }
