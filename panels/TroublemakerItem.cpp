@@ -19,18 +19,7 @@ void TroublemakerItem::Fields(wf::FieldList<TroublemakerItem>& f) {
         .Add("m_TextNum", &TroublemakerItem::m_TextNum);
 }
 
-void TroublemakerItem::onUpdateItem(int index) {
-    if (!GameConfig::Instance || index < 0 || index >= GameConfig::Instance->ChallengeMaxBoss) return;
-    dataIndex = index;
-    updateItem();
-}
-
-void TroublemakerItem::Update() {
-    UserControl* control = UserControl::Instance;
-    if (!control || dataIndex < 0 || UpdataTimer > control->m_CurrentTimer) return;
-    UpdataTimer = static_cast<float>(control->m_CurrentTimer + 1);
-    updateItem();
-}
+int TroublemakerItem::SourceCount() const { return GameConfig::Instance ? GameConfig::Instance->ChallengeMaxBoss : 0; }
 
 void TroublemakerItem::updateItem() {
     UserControl* control = UserControl::Instance;

@@ -5,31 +5,28 @@
 #pragma once
 
 #include "engine/Fields.h"
-#include "engine/GameObject.h"
+#include "panels/ListRow.h"
 
 namespace wf {
 class Image;
 class Text;
 }  // namespace wf
 
-class TroublemakerItem : public wf::Component {
+class TroublemakerItem : public ListRow {
 public:
     static void Fields(wf::FieldList<TroublemakerItem>& f);
 
-    // The troublemaker shown; -1 while unbound.
-    int dataIndex = -1;
     wf::Ref<wf::Image> m_Avatar;
     wf::Ref<wf::Image> m_Border;
     wf::Ref<wf::GameObject> m_Stars;
     wf::Ref<wf::GameObject> m_Bar;
     wf::Ref<wf::Text> m_TextAction;
     wf::Ref<wf::Text> m_TextNum;
-    float UpdataTimer = 0;
 
-    // Binds an index below the number of troublemakers and redraws; others are ignored.
-    void onUpdateItem(int index);
-    void updateItem();
+    void updateItem() override;
 
 protected:
-    void Update() override;
+    // The troublemakers (64).
+    int SourceCount() const override;
+    bool LiveNumbers() const override { return true; }
 };

@@ -4,7 +4,7 @@
 #include "engine/ui/ScrollList.h"
 #include "panels/PanelPrefab.h"
 #include "panels/PanelWiring.h"
-#include "panels/TroublemakerItem.h"
+#include "panels/ListRow.h"
 #include "tables/GameConfig.h"
 
 void TroublemakerView::Fields(wf::FieldList<TroublemakerView>& f) {
@@ -20,8 +20,6 @@ void TroublemakerView::Awake() {
     m_ScrollView = list ? list->GetComponent<wf::ScrollList>() : nullptr;
     wf::ScrollList* scroll = m_ScrollView.Get();
     if (!scroll || !GameConfig::Instance) return;
-    scroll->SetRowBinder([](wf::GameObject& row, int index) {
-        if (TroublemakerItem* item = row.GetComponent<TroublemakerItem>()) item->onUpdateItem(index);
-    });
+    ListRow::BindRows(scroll);
     scroll->SetTotalCount(GameConfig::Instance->ChallengeMaxBoss);
 }
