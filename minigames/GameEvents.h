@@ -8,19 +8,12 @@
 
 #include "minigames/ActivityGame.h"
 #include "minigames/GameDevilsEye.h"
+#include "minigames/GameNews.h"
 #include "tables/audio/AudioClipType.h"
 
 namespace wf {
 class AudioClip;
 }
-
-class GameNews : public ActivityGame<RecipeListGame, FunType::GameNews, kAlwaysListed> {
-public:
-    GameNews(int ID, int tagetID) : ActivityGame(ID, tagetID, {{6201, 6226}}) {}
-    void Update() {}
-    // The tap on the ticker's line, shown with `buffID` (0 for an ordinary line).
-    void OnClickNews(int /*buffID*/) {}
-};
 
 class GameMusic : public ActivityGame<SmallGame, FunType::GameMusic, 7008> {
 public:
