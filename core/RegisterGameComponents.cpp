@@ -19,7 +19,10 @@
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
 #include "minigames/GameDecorationView.h"
+#include "minigames/GamePaperView.h"
 #include "minigames/HostedPanel.h"
+#include "minigames/InfoPanels.h"
+#include "minigames/SoundPickerView.h"
 #include "minigames/SmallGameView.h"
 #include "panels/AchievementsView.h"
 #include "panels/ActivityView.h"
@@ -82,6 +85,13 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ChestView>("ChestView");
     ComponentRegistry::Register<HostedPanel>("HostedPanel");
     ComponentRegistry::Register<GameChristmasView>("GameChristmasView");
+    ComponentRegistry::Register<GameDevilsEyeView>("GameDevilsEyeView");
+    ComponentRegistry::Register<GameNewsView>("GameNewsView");
+    ComponentRegistry::Register<GameGoldMusicView>("GameGoldMusicView");
+    ComponentRegistry::Register<GameMusicView>("GameMusicView");
+    ComponentRegistry::Register<GamePositiveEnergyView>("GamePositiveEnergyView");
+    ComponentRegistry::Register<GameMagicCoinView>("GameMagicCoinView");
+    ComponentRegistry::Register<GamePaperView>("GamePaperView");
     ComponentRegistry::Register<GameNationalDayView>("GameNationalDayView");
     ComponentRegistry::Register<GameWorldHealthDayView>("GameWorldHealthDayView");
     ComponentRegistry::Register<GameOffLineView>("GameOffLineView");

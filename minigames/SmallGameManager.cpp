@@ -69,3 +69,10 @@ void MinGameAD::AddFreeADCount() {
     UserControl* control = UserControl::Instance;
     if (control && control->m_SData) ++control->m_SData->FreeADCount;
 }
+
+void MinGameMatch::Update() {
+    const UserControl* control = UserControl::Instance;
+    if (!control) return;
+    const float now = static_cast<float>(control->m_CurrentTimer);
+    if (UpdateTimer <= now) UpdateTimer = now + 1;
+}
