@@ -1,9 +1,12 @@
 #include "minigames/GameDecorationView.h"
 
+#include <cstdlib>
+
 #include "core/tools/ToolsManager.h"
 #include "core/tools/ToolsUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "tables/GameConfig.h"
 
 namespace {
@@ -33,6 +36,23 @@ void LayoutRows(wf::GameObject* upgrade) {
         if (row == item) continue;
         row->Transform().anchoredPosition = {(i % kColumns) * (cell.x + kSpacing), -(i / kColumns) * (cell.y + kSpacing)};
         ++i;
+    }
+}
+
+// Rewrites the description of the selected row: the row's own text was written
+// when it was tapped, and the recipe may have been bought since.
+void RefreshSelected(wf::GameObject* upgrade) {
+    wf::GameObject* list = upgrade ? upgrade->Find("View/List") : nullptr;
+    UserControl* control = UserControl::Instance;
+    if (!list || !control || !GameConfig::Instance) return;
+    for (size_t c = 0; c < list->ChildCount(); ++c) {
+        wf::GameObject* row = list->Child(c);
+        const wf::Toggle* toggle = row->GetComponent<wf::Toggle>();
+        if (row->Name() == "Item" || !toggle || !toggle->IsOn()) continue;
+        const int id = std::atoi(row->Name().c_str());
+        const BuffInfo* info = GameConfig::Instance->m_BuffsConfig.GetBuffInfosByID(id);
+        SetText(upgrade->Find("View/Text"), info && control->CheckBuffBuy(id) ? info->GetDesc() : Text(TextType::Config4));
+        return;
     }
 }
 
@@ -89,8 +109,10 @@ void DecorationView::Show() {
     ToolsUI::SetUpgradeView(season->GetUpgrade1(), Upgrade, TextType::ZhiZuoNianCai, "", m_Texts.levelCounter);
     ToolsUI::SetUpgradeView(season->GetUpgrade2(), Upgrade2, TextType::EWaiJiaCheng, Text(m_Texts.dropDesc),
                             m_Texts.dropCounter);
-    LayoutRows(Upgrade);
-    LayoutRows(Upgrade2);
+    for (wf::GameObject* list : {Upgrade, Upgrade2}) {
+        LayoutRows(list);
+        RefreshSelected(list);
+    }
     SetActive(ButtonPlay, false);
     SetActive(ButtonQuit, false);
     const double gold = control->GetCoins(CoinType::GoldenCoin);

@@ -114,7 +114,8 @@ bool TwoListSeason::LevelUpChain(bool produce) {
     }
     if (!control->BuyBuff(id, true)) {
         // Back to where it was: a recipe already unlocked stays unlocked.
-        if (BuffData* again = control->GetBuffDatasByID(id)) again->SetState(id, before);
+        BuffData* again = control->GetBuffDatasByID(id);
+        if (again && again->GetState() != before) again->SetState(id, before);
         return false;
     }
     wf::EventBus::Shared().Publish("BuffsStateBuy");

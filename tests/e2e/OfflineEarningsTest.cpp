@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "E2eSteps.h"
 #include "core/NetSettings.h"
 #include "core/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
@@ -41,8 +42,7 @@ class OfflineEarningsEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_GT(server_.port, 0);
-        settings_.Server("127.0.0.1", server_.port);
-        for (size_t i = 0; i < 3; ++i) settings_.Store().SetString(AppInfo::kSignPieceKeys[i], ServerHarness::kPieces[i]);
+        UseServer(settings_, server_);
         settings_.Store().SetString("TQGUID", ServerHarness::kPlayer);
         previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
         standIn_ = std::make_shared<RewardedVideoStandIn>();

@@ -3,9 +3,12 @@
 // ending the season, the live price colour, and how the panel looks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MainSceneFixture.h"
 #include "engine/render/Layout.h"
@@ -105,6 +108,14 @@ TEST_F(DecorationViewTest, TheChristmasPanelShowsItsListsBarAndOpenPriceByClicks
     EXPECT_EQ(At(p + "/Popup/Upgrade/View/List/6402/Background")->GetComponent<wf::Image>()->sprite, first.Icon);
     EXPECT_EQ(TextOf(p + "/Popup/BarThinBlue/GameObject/Name"),
               config_.m_BuffsConfig.GetBuffInfosByID(6403)->GetName());
+    EXPECT_EQ(TextOf(p + "/Popup/Upgrade/View/Text"), first.GetDesc()) << "the selected row, bought now";
+
+    // The player's selection survives the redraws.
+    ASSERT_TRUE(Click(p + "/Popup/Upgrade/View/List/6404"));
+    EXPECT_EQ(TextOf(p + "/Popup/Upgrade/View/Text"), Txt(TextType::Config4));
+    control_->SetCoins(CoinType::GoldenCoin, 1, false);
+    EXPECT_TRUE(At(p + "/Popup/Upgrade/View/List/6404")->GetComponent<wf::Toggle>()->IsOn());
+    EXPECT_FALSE(At(p + "/Popup/Upgrade/View/List/6402")->GetComponent<wf::Toggle>()->IsOn());
 
     // End it.
     ASSERT_TRUE(Click(p + "/Popup/Buttons/ButtonQuit"));
@@ -163,6 +174,27 @@ TEST_F(DecorationViewTest, ARecipeLeftUnlockedIsOfferedAndAnotherSeasonCanBeRepl
     // The close button closes the host.
     ASSERT_TRUE(Click(p + "/Popup/Close Button"));
     EXPECT_FALSE(Shown(p));
+}
+
+class SeasonListing : public MainSceneFixture {};
+
+TEST_F(SeasonListing, EachSeasonIsListedByItsOwnNodeOnly) {
+    const std::pair<int, std::vector<int>> cases[] = {
+        {7105, {9003, 9004, 9006, 9005, 9007}}, {7155, {10006}}, {7156, {10007}}, {7188, {10008}},
+        {7210, {10009}},                        {7212, {10010}}, {7244, {10011}},
+    };
+    for (const auto& [node, seasons] : cases) {
+        NewPlayer();
+        Own(node);
+        LoadMain();
+        StartGames();
+        std::vector<int> expected = seasons;
+        expected.insert(expected.end(), {9018, 9501});
+        std::vector<int> added = AddedIds();
+        std::sort(added.begin(), added.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(added, expected) << node;
+    }
 }
 
 // ---- How it looks ----------------------------------------------------------------

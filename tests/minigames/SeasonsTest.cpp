@@ -386,6 +386,7 @@ TEST_F(SeasonsTest, AFailedLevelUpPutsTheRecipeBackAsItWasAndRaisesNoEvent) {
     wf::LogCapture log;
     EXPECT_FALSE(season.LevelUp());
     EXPECT_TRUE(log.Has("data:70208,U"));
+    EXPECT_FALSE(log.Has("id:70208,state:U")) << "nothing to put back";
     EXPECT_EQ(State(70208), InfoState::U);
     EXPECT_TRUE(events.empty());
 

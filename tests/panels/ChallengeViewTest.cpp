@@ -184,6 +184,26 @@ TEST_F(ChallengeViewTest, ALostBossLowersTheLevelSwitchesAutoOffAndTheNextComesT
     EXPECT_FALSE(Shown(std::string(kFight) + "/BossBar"));
 }
 
+// A save without the kill record of the picture drawn: the picture counts 0
+// wins for the avatar, the kill and its gold, and the repair adds the record.
+TEST_F(ChallengeViewTest, APictureWithoutAKillRecordCountsNoWinsAndTheRepairAddsIt) {
+    StartFight();
+    StrongHero();
+    Player().ChallengeBossDatas.Erase(7);
+    MonsterControl::Instance->ShowBoss(7);
+    const double pay = MonsterFormulas::GetBossCoins(3, 1, 1, 1, 1, 1, false);
+    const double gold = Gold();
+    wf::LogCapture log;
+    Kill();
+    EXPECT_TRUE(log.Has("m_BossIdx:7"));
+    Run(1.0);
+    EXPECT_EQ(Gold(), gold + pay);
+    EXPECT_FALSE(Player().ChallengeBossDatas.Contains(7));
+    Player().CheckData();
+    ASSERT_TRUE(Player().ChallengeBossDatas.Contains(7));
+    EXPECT_EQ(Player().ChallengeBossDatas[7].Num, 0);
+}
+
 TEST_F(ChallengeViewTest, TheToggleStoresAuto) {
     StartFight();
     auto* toggle = At(std::string(kFight) + "/Checkbox")->GetComponent<wf::Toggle>();
