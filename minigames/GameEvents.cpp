@@ -1,5 +1,7 @@
 #include "minigames/GameEvents.h"
 
+#include <string>
+
 #include "core/loop/UserControl.h"
 #include "core/scenes/FeelControl.h"
 #include "core/state/SavedData.h"
@@ -38,7 +40,9 @@ std::shared_ptr<const wf::AudioClip> GameGoldMusic::GetMusic() const {
 std::string GameGoldMusic::GetName(int idx) const { return ClipName(m_List, idx); }
 
 AudioClipType GameGoldMusic::GetAudioClipType(int idx) const {
-    return m_List[static_cast<size_t>(PickerIndex(idx, m_List.size()))];
+    const int pick = PickerIndex(idx, m_List.size());
+    if (pick != idx) wf::Log::Error("GameGoldMusic:" + std::to_string(idx));
+    return m_List[static_cast<size_t>(pick)];
 }
 
 void GameMusic::SetMusic(int idx) {
