@@ -92,6 +92,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<GamePositiveEnergyView>("GamePositiveEnergyView");
     ComponentRegistry::Register<GameMagicCoinView>("GameMagicCoinView");
     ComponentRegistry::Register<GamePaperView>("GamePaperView");
+    ComponentRegistry::Register<GameSpinWheelView>("GameSpinWheelView");
     ComponentRegistry::Register<GameNationalDayView>("GameNationalDayView");
     ComponentRegistry::Register<GameWorldHealthDayView>("GameWorldHealthDayView");
     ComponentRegistry::Register<GameOffLineView>("GameOffLineView");

@@ -11,15 +11,17 @@
 
 void HostedPanel::Fields(wf::FieldList<HostedPanel>& f) { f.Add("gameID", &HostedPanel::gameID).Add("headline", &HostedPanel::headline); }
 
-void HostedPanel::Awake() {
-    // The template's own labels may hold their three languages separated by
-    // backquotes; each shows the player's.
+void HostedPanel::LocaliseLabels(wf::GameObject& root) {
     std::vector<wf::Text*> labels;
-    Owner().GetComponentsInChildren(labels, true);
+    root.GetComponentsInChildren(labels, true);
     for (wf::Text* label : labels) {
         if (label->GetText().find('`') != std::string::npos)
             label->SetText(ToolsManager::GetTextLanguage(ToolsManager::SetTextLanguage(label->GetText())));
     }
+}
+
+void HostedPanel::Awake() {
+    LocaliseLabels(Owner());
     const GameConfig* config = GameConfig::Instance;
     wf::GameObject* title = Owner().Find(m_Body + "Popup/Headline/Text");
     wf::Text* text = title ? title->GetComponent<wf::Text>() : nullptr;

@@ -24,6 +24,9 @@ public:
 
     // Closes the host, and this panel with it.
     void Close();
+    // Shows the player's language in every label under `root` written as
+    // three languages separated by backquotes.
+    static void LocaliseLabels(wf::GameObject& root);
 
 protected:
     void Awake() override;

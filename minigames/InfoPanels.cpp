@@ -8,9 +8,12 @@
 #include "core/tools/ToolsUI.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "minigames/SmallGameManager.h"
+#include "minigames/SmallGameView.h"
 #include "panels/FullView.h"
+#include "panels/TipsView.h"
 #include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
@@ -166,4 +169,33 @@ void GameMagicCoinView::Refresh() {
 
 void GameMagicCoinView::CallBakcMagicBook() {
     if (FullView* full = UIControl::Find<FullView>(ViewType::FullView)) full->ShowView(FullViewType::InheritsView, true);
+}
+
+// ---- Spin wheel -----------------------------------------------------------------------
+
+void GameSpinWheelView::Awake() {
+    HostedPanel::LocaliseLabels(Owner());
+    m_SpinWheel = Owner().Find("Popup/SpinWheel");
+    ToolsManager::OnClickAddListener(Owner().Find("Popup/Close Button"), [this] { Close(); }, AudioClipType::ButtonClick);
+    ToolsManager::OnClickAddListener(Owner().Find("Popup/Button"), [this] { Spin(); }, AudioClipType::ButtonClick);
+}
+
+void GameSpinWheelView::Spin() {
+    if (!m_SpinWheel || m_Spinning) return;
+    m_Spinning = true;
+    wf::RectTransform& rect = m_SpinWheel->Transform();
+    rect.rotation = std::fmod(rect.rotation, 360.0f);
+    const float turn = 360.0f * 4 + ToolsManager::GetRandom(0.0f, 360.0f);
+    wf::Handle<GameSpinWheelView> self(this);
+    wf::Tweens::Rotate(*m_SpinWheel, rect.rotation - turn, 3).SetEase(wf::Ease::OutCubic).OnComplete([self] {
+        if (GameSpinWheelView* view = self.Get()) view->m_Spinning = false;
+    });
+}
+
+void GameSpinWheelView::Close() {
+    if (SmallGameView* host = UIControl::Find<SmallGameView>(ViewType::SmallGameView)) host->Close();
+}
+
+void GameSpinWheelView::OnDisable() {
+    if (TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView)) tips->Close();
 }

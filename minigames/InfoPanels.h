@@ -101,5 +101,25 @@ protected:
     void Update() override;
 };
 
+// A wheel ("SpinWheel") that only turns: "Button" spins it, nothing reads
+// where it stops, and nothing is paid.
+class GameSpinWheelView : public wf::Component {
+public:
+    static void Fields(wf::FieldList<GameSpinWheelView>&) {}
+    wf::GameObject* m_SpinWheel = nullptr;
+    wf::GameObject* m_Bar = nullptr;
+    wf::GameObject* m_BarText = nullptr;
+    float UpdataTimer = 0;  // not used
+    bool m_Spinning = false;
+
+    // Starts a spin unless one is running.
+    void Spin();
+    void Close();
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+};
+
 // Opens the players' community group (a setting), logging when it cannot.
 void OpenCommunityLink();

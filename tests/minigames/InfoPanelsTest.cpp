@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "MainSceneFixture.h"
+#include "TestOutput.h"
 #include "core/net/AppInfo.h"
+#include "engine/Log.h"
 #include "engine/http/FakeHttpClient.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Presenter.h"
@@ -64,6 +65,7 @@ TEST_F(InfoPanelsTest, EachPanelOpensTitledAndIsRendered) {
         {FunType::GamePositiveEnergy, "GamePositiveEnergy", "/Popup/Headline/Text", "正义之翼计划"},
         {FunType::GameMagicCoin, "GameMagicCoin", "/Popup/Headline/Text", "糖果乐园"},
         {FunType::GamePaper, "GamePaper", "/Popup/Headline/Text", config_.m_TextConfig.GetText(TextType::WPText17)},
+        {FunType::GameSpinWheel, "GameSpinWheel", "/Popup/Headline/Text", "幸运转盘"},
     };
     for (const Case& c : cases) {
         Host().ShowView(c.type);
@@ -71,7 +73,7 @@ TEST_F(InfoPanelsTest, EachPanelOpensTitledAndIsRendered) {
         EXPECT_EQ(TextOf(Panel(c.name) + c.headline), c.title) << c.name;
         runner_.Step(70);  // the magic-coin panel's refresh and the bars' tweens
         presenter.DrawFrame();
-        const std::string file = (std::filesystem::current_path() / (std::string("info_") + c.name + ".png")).string();
+        const std::string file = wf::test::OutputFile(std::string("info_") + c.name + ".png");
         ASSERT_TRUE(renderer->SavePng(file));
         std::printf("screenshot: %s\n", file.c_str());
     }
@@ -81,7 +83,7 @@ TEST_F(InfoPanelsTest, EachPanelOpensTitledAndIsRendered) {
     control_->m_SmallGameManager->News.Update();
     runner_.Step(330);
     presenter.DrawFrame();
-    ASSERT_TRUE(renderer->SavePng((std::filesystem::current_path() / "info_coin_news.png").string()));
+    ASSERT_TRUE(renderer->SavePng(wf::test::OutputFile("info_coin_news.png")));
     EXPECT_NE(TextOf("Canvas/UIControl/BaseBarView/View/News/Text"), "");
 
     EXPECT_EQ(TextOf(Panel("GameDevilsEye") + "/Popup/Upgrade/View/Num/Text"),
@@ -180,6 +182,36 @@ TEST_F(InfoPanelsTest, PaperGiftIsAskedOnceWhileTheServerIsSlowAndOncePerDay) {
     ASSERT_TRUE(events_.Click(gift));
     EXPECT_EQ(LastToast(), "今日已经领取，请明日再来！");
     EXPECT_EQ(requests(), 2u);
+}
+
+TEST_F(InfoPanelsTest, SignInWithoutAWebAddressOpensNothingAndStampsTheDay) {
+    wf::LogCapture log;
+    Player().ExclusiveCountDay = -1;
+    Host().ShowView(FunType::GamePaper);
+    ASSERT_TRUE(events_.Click(Panel("GamePaper") + "/Popup/View1/ButtonPlay"));
+    EXPECT_TRUE(log.Has("SignInUrl: not a web address, not opened"));
+    EXPECT_FALSE(log.Contains("OpenURL"));
+    EXPECT_EQ(Player().ExclusiveCountDay, ToolsManager::GetDayOfYear());
+}
+
+TEST_F(InfoPanelsTest, SpinWheelOnlyTurnsAndClosesTheDialogLayerWhenHidden) {
+    Host().ShowView(FunType::GameSpinWheel);
+    const std::string wheel = Panel("GameSpinWheel") + "/Popup/SpinWheel";
+    ASSERT_TRUE(events_.Click(Panel("GameSpinWheel") + "/Popup/Button"));
+    runner_.Step(60);
+    const float midway = At(wheel)->Transform().rotation;
+    EXPECT_LT(midway, -360.0f) << "turning";
+    ASSERT_TRUE(events_.Click(Panel("GameSpinWheel") + "/Popup/Button"));  // ignored while it turns
+    runner_.Step(150);
+    const float stop = At(wheel)->Transform().rotation;
+    EXPECT_LE(stop, -1440.0f);
+    EXPECT_GE(stop, -1800.0f) << "one spin of four to five turns";
+    const double gold = control_->GetCoins(CoinType::GoldenCoin);
+    UIControl::Find<TipsView>(ViewType::TipsView)->ShowConfirmInformation("t", "x");
+    ASSERT_TRUE(Shown("Canvas/UIControl/TipsView/ConfirmInformation"));
+    Host().Close();  // as its close button does
+    EXPECT_FALSE(Shown("Canvas/UIControl/TipsView/ConfirmInformation"));
+    EXPECT_EQ(control_->GetCoins(CoinType::GoldenCoin), gold) << "it pays nothing";
 }
 
 TEST(SignInUrl, OnlyWebAddressesOpen) {
