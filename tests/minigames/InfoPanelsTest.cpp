@@ -77,6 +77,16 @@ TEST_F(InfoPanelsTest, EachPanelOpensTitledAndIsRendered) {
         ASSERT_TRUE(renderer->SavePng(file));
         std::printf("screenshot: %s\n", file.c_str());
     }
+    // The paper's gift page.
+    Host().ShowView(FunType::GamePaper);
+    ASSERT_TRUE(events_.Click(Panel("GamePaper") + "/Popup/Buttons/Item2"));
+    EXPECT_TRUE(Shown(Panel("GamePaper") + "/Popup/View2"));
+    EXPECT_FALSE(Shown(Panel("GamePaper") + "/Popup/View1"));
+    EXPECT_EQ(TextOf(Panel("GamePaper") + "/Popup/View2/ButtonPlay/Reward/Text"), "+5");
+    runner_.Step(2);
+    presenter.DrawFrame();
+    ASSERT_TRUE(renderer->SavePng(wf::test::OutputFile("info_GamePaper_gift.png")));
+
     // The main screen with a golden coin up and a news line typed.
     Host().Close();
     control_->m_SmallGameManager->DevilsEye.ShowGoldenCoin();
