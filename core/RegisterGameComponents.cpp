@@ -20,7 +20,10 @@
 #include "engine/ui/RegisterUi.h"
 #include "minigames/GameDecorationView.h"
 #include "minigames/GameFestivalsPanels.h"
+#include "minigames/GamePaperView.h"
 #include "minigames/HostedPanel.h"
+#include "minigames/InfoPanels.h"
+#include "minigames/SoundPickerView.h"
 #include "minigames/SmallGameView.h"
 #include "panels/AchievementItem.h"
 #include "panels/AchievementsView.h"
@@ -100,6 +103,14 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<PhilanthropistView>("PhilanthropistView");
     ComponentRegistry::Register<HostedPanel>("HostedPanel");
     ComponentRegistry::Register<GameChristmasView>("GameChristmasView");
+    ComponentRegistry::Register<GameDevilsEyeView>("GameDevilsEyeView");
+    ComponentRegistry::Register<GameNewsView>("GameNewsView");
+    ComponentRegistry::Register<GameGoldMusicView>("GameGoldMusicView");
+    ComponentRegistry::Register<GameMusicView>("GameMusicView");
+    ComponentRegistry::Register<GamePositiveEnergyView>("GamePositiveEnergyView");
+    ComponentRegistry::Register<GameMagicCoinView>("GameMagicCoinView");
+    ComponentRegistry::Register<GamePaperView>("GamePaperView");
+    ComponentRegistry::Register<GameSpinWheelView>("GameSpinWheelView");
     ComponentRegistry::Register<GameNationalDayView>("GameNationalDayView");
     ComponentRegistry::Register<GameWorldHealthDayView>("GameWorldHealthDayView");
     RegisterFestivalPanels();

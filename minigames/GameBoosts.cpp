@@ -6,7 +6,7 @@ namespace {
 
 // Whether the server second is below the end stamp `end` of the player state;
 // false without a player.
-bool Before(int SavedData::*end) {
+bool Before(int64_t SavedData::*end) {
     const UserControl* control = UserControl::Instance;
     if (control == nullptr || control->m_SData == nullptr) return false;
     return control->GetTime() < (*control->m_SData).*end;
@@ -17,7 +17,7 @@ bool Before(int SavedData::*end) {
 ActivityStatus GameCandyBar::IsOpen() const {
     const UserControl* control = UserControl::Instance;
     if (control == nullptr || control->m_SData == nullptr) return ActivityStatus::NotSatisfied;
-    const int end = control->m_SData->CandyBarStartTimer;
+    const int64_t end = control->m_SData->CandyBarStartTimer;
     if (end <= 0) return ActivityStatus::NotSatisfied;
     return control->GetTime() < end ? ActivityStatus::Open : ActivityStatus::Satisfy;
 }

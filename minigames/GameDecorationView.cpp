@@ -6,6 +6,7 @@
 #include "core/tools/ToolsUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/InfoPanels.h"
 #include "engine/ui/Toggle.h"
 #include "tables/GameConfig.h"
 
@@ -20,24 +21,6 @@ void SetActive(wf::GameObject* go, bool active) {
 }
 
 std::string Text(TextType type) { return GameConfig::Instance ? GameConfig::Instance->m_TextConfig.GetText(type) : ""; }
-
-// Places a list's rows in a grid from its top-left corner, eight to a line
-// (the template's row is skipped).
-void LayoutRows(wf::GameObject* upgrade) {
-    wf::GameObject* list = upgrade ? upgrade->Find("View/List") : nullptr;
-    wf::GameObject* item = list ? list->Find("Item") : nullptr;
-    if (!item) return;
-    constexpr int kColumns = 8;
-    constexpr float kSpacing = 8;
-    const wf::Vec2 cell = item->Transform().sizeDelta;
-    int i = 0;
-    for (size_t c = 0; c < list->ChildCount(); ++c) {
-        wf::GameObject* row = list->Child(c);
-        if (row == item) continue;
-        row->Transform().anchoredPosition = {(i % kColumns) * (cell.x + kSpacing), -(i / kColumns) * (cell.y + kSpacing)};
-        ++i;
-    }
-}
 
 // Rewrites the description of the selected row: the row's own text was written
 // when it was tapped, and the recipe may have been bought since.
@@ -110,7 +93,7 @@ void DecorationView::Show() {
     ToolsUI::SetUpgradeView(season->GetUpgrade2(), Upgrade2, TextType::EWaiJiaCheng, Text(m_Texts.dropDesc),
                             m_Texts.dropCounter);
     for (wf::GameObject* list : {Upgrade, Upgrade2}) {
-        LayoutRows(list);
+        UpgradeInfoView::LayoutRows(list, 8);
         RefreshSelected(list);
     }
     SetActive(ButtonPlay, false);

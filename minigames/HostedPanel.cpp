@@ -1,5 +1,7 @@
 #include "minigames/HostedPanel.h"
 
+#include <vector>
+
 #include "core/tools/ToolsManager.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
@@ -9,9 +11,19 @@
 
 void HostedPanel::Fields(wf::FieldList<HostedPanel>& f) { f.Add("gameID", &HostedPanel::gameID).Add("headline", &HostedPanel::headline); }
 
+void HostedPanel::LocaliseLabels(wf::GameObject& root) {
+    std::vector<wf::Text*> labels;
+    root.GetComponentsInChildren(labels, true);
+    for (wf::Text* label : labels) {
+        if (label->GetText().find('`') != std::string::npos)
+            label->SetText(ToolsManager::GetTextLanguage(ToolsManager::SetTextLanguage(label->GetText())));
+    }
+}
+
 void HostedPanel::Awake() {
+    LocaliseLabels(Owner());
     const GameConfig* config = GameConfig::Instance;
-    wf::GameObject* title = Owner().Find("Popup/Headline/Text");
+    wf::GameObject* title = Owner().Find(m_Body + "Popup/Headline/Text");
     wf::Text* text = title ? title->GetComponent<wf::Text>() : nullptr;
     if (text && config) {
         if (gameID > 0) {
@@ -24,7 +36,7 @@ void HostedPanel::Awake() {
             }
         }
     }
-    ToolsManager::OnClickAddListener(Owner().Find("Popup/Close Button"), [this] { Close(); }, AudioClipType::ButtonClick);
+    ToolsManager::OnClickAddListener(Owner().Find(m_Body + "Popup/Close Button"), [this] { Close(); }, AudioClipType::ButtonClick);
 }
 
 void HostedPanel::Close() {

@@ -1,7 +1,9 @@
 // HostedPanel: the part every panel of the mini-game host shares. When it wakes
 // it writes its headline "Popup/Headline/Text" (the name of catalogue row
 // `gameID`, else the text `headline`, else the template's own words) and binds
-// its close button "Popup/Close Button" to Close, which closes the host. The
+// its close button "Popup/Close Button" to Close, which closes the host.
+// Template labels written as three languages separated by backquotes show
+// the player's language. The
 // panels of the single games derive from it; a template that names HostedPanel
 // itself is the titled, still empty frame of a panel yet to be filled.
 #pragma once
@@ -22,7 +24,13 @@ public:
 
     // Closes the host, and this panel with it.
     void Close();
+    // Shows the player's language in every label under `root` written as
+    // three languages separated by backquotes.
+    static void LocaliseLabels(wf::GameObject& root);
 
 protected:
     void Awake() override;
+
+    // The path prefix of the headline and close button ("" or "View/").
+    std::string m_Body;
 };

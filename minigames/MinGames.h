@@ -11,9 +11,15 @@ public:
     void Start() {}
 };
 
+// A placeholder: its turn only keeps its own next-second stamp.
 class MinGameMatch : public SmallGame {
 public:
     using SmallGame::SmallGame;
+    float UpdateTimer = 0;
     void Start() {}
-    void Update() {}
+    void OnClick() {}
+    void ButtonReward() {}
+    void Opened() {}
+    void Closed() {}
+    void Update();
 };

@@ -1,7 +1,5 @@
 #include "minigames/SmallGameManager.h"
 
-#include <algorithm>
-
 #include "core/loop/UserControl.h"
 
 void SmallGameManager::Init() {
@@ -72,10 +70,9 @@ void MinGameAD::AddFreeADCount() {
     if (control && control->m_SData) ++control->m_SData->FreeADCount;
 }
 
-int GameDevilsEye::GetAD_DevilsEye_Num() const {
-    UserControl* control = UserControl::Instance;
-    if (!control || !control->m_SData) return 0;
-    // The video slots of the day (counts 0, 2, 4, 6 and 8) already passed.
-    const int count = control->m_SData->ADDevilsEyeCount;
-    return count <= 0 ? 0 : std::min(5, (count + 1) / 2);
+void MinGameMatch::Update() {
+    const UserControl* control = UserControl::Instance;
+    if (!control) return;
+    const float now = static_cast<float>(control->m_CurrentTimer);
+    if (UpdateTimer <= now) UpdateTimer = now + 1;
 }

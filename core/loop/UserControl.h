@@ -233,7 +233,7 @@ public:
     // "seconds,dayOfYear"; a failed or unreadable reply leaves the clock running.
     void CallGetTimestamp(bool ret, const std::string& str, int value);
     // Server seconds now.
-    int GetTime() const { return m_Timestamp.GetTime(); }
+    int64_t GetTime() const { return m_Timestamp.GetTime(); }
 
     // ---- Account operations and cloud save (UserControl_Cloud.cpp) ---------
     // Start-up: download -> (new player | stored state) -> account fetch ->

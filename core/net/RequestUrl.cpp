@@ -20,7 +20,7 @@ std::string RequestUrl::Fill(std::string_view url, std::initializer_list<std::st
     return out;
 }
 
-std::string RequestUrl::Sign(int t, const std::array<std::string, 3>& pieces, std::string_view id,
+std::string RequestUrl::Sign(int64_t t, const std::array<std::string, 3>& pieces, std::string_view id,
                              std::string_view value) {
     std::string source = std::to_string(t);
     for (const std::string& piece : pieces) source += piece;
@@ -29,7 +29,7 @@ std::string RequestUrl::Sign(int t, const std::array<std::string, 3>& pieces, st
     return StringSecurity::SHA1_Encrypt(source);
 }
 
-std::string RequestUrl::Build(std::string_view url, std::string_view id, std::string_view value, int t,
+std::string RequestUrl::Build(std::string_view url, std::string_view id, std::string_view value, int64_t t,
                               std::string_view version, int magicBottle, const std::array<std::string, 3>& pieces) {
     return Fill(url, {id, value, std::to_string(t), Sign(t, pieces, id, value), version, std::to_string(magicBottle)});
 }

@@ -41,12 +41,13 @@ public:
     double GoldenCoinHistory = 0;
     double HalloweenCandy = 0;
 
-    // Boost end times.
-    int DoubleSpeedTimer = 0;
-    int DoubleAttTimer = 0;
-    int GoldSwitchTimer = 0;
-    int CandyBarStartTimer = 0;
-    int ShiningVeilTimer = 0;
+    // Boost end times, in server seconds (64-bit so they outlast 2038; saved
+    // as the same plain numbers).
+    int64_t DoubleSpeedTimer = 0;
+    int64_t DoubleAttTimer = 0;
+    int64_t GoldSwitchTimer = 0;
+    int64_t CandyBarStartTimer = 0;
+    int64_t ShiningVeilTimer = 0;
 
     // Daily stamps (day numbers) and counters.
     int ExclusiveCountDay = 0;
@@ -83,7 +84,7 @@ public:
     int SettingsVibrate = 0;
 
     // Events.
-    int GameDevilsEyeTimer = 0;
+    int64_t GameDevilsEyeTimer = 0;  // server second of the last golden coin
     int GameSeason = 0;
     int DevilsEyeClickGoldenCookiesNum = 0;
 

@@ -18,7 +18,7 @@ constexpr int kRootNode = 7001;
 constexpr int kHero = 2000;
 
 // Server seconds now; 0 while no controller holds the clock.
-int Now() { return UserControl::Instance ? UserControl::Instance->GetTime() : 0; }
+int64_t Now() { return UserControl::Instance ? UserControl::Instance->GetTime() : 0; }
 
 GameConfig* Hub() {
     if (!GameConfig::Instance) wf::Log::Error("SavedData: no GameConfig");

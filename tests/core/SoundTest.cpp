@@ -137,7 +137,8 @@ TEST_F(Sound, TheGoldenClickPlaysThePlayersChoice) {
     Player().SettingsGameGoldMusicIdx = 4;
     FeelControl::Instance->PlayClickAudioSource0();
     EXPECT_TRUE(log_.Has("GameGoldMusic:4"));
-    EXPECT_EQ(Playing(Feel::ClickAudioSource0), "") << "a choice outside the list: silence";
+    EXPECT_EQ(Playing(Feel::ClickAudioSource0), FeelControl::GetClip(AudioClipType::Click1)->Name())
+        << "a choice outside the list falls back to the first sound";
 }
 
 TEST_F(Sound, ASecondControllerRemovesItselfAndTheFirstKeepsTheSound) {

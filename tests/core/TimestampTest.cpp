@@ -31,7 +31,7 @@ TEST(Timestamp, ResyncReadsTheFirstFieldOrChangesNothing) {
     struct Case {
         const char* reply;
         bool reads;
-        int times;
+        int64_t times;
         int day;  // 9 is the day before the reply
     };
     const Case cases[] = {
@@ -45,7 +45,8 @@ TEST(Timestamp, ResyncReadsTheFirstFieldOrChangesNothing) {
         {"abc,12", false, 111, 9},              // first field not a number
         {"", false, 111, 9},
         {"50.5,12", false, 111, 9},
-        {"2147483648,12", false, 111, 9},       // beyond 32 bits
+        {"2147483648,12", true, 2147483648, 12},  // past 2038: the clock is 64-bit
+        {"9223372036854775808,12", false, 111, 9},  // beyond 64 bits
         {"+-5,12", false, 111, 9},
         {"5 000,12", false, 111, 9},
         {"<html>error</html>", false, 111, 9},

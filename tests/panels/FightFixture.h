@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         EconomyFixture::SetUp();
         RegisterGameComponents();
-        Player().LastSavedTimer = std::max(1, control_->GetTime());
+        Player().LastSavedTimer = static_cast<int>(std::max<int64_t>(1, control_->GetTime()));
         LoadMain();
     }
 
