@@ -22,9 +22,11 @@
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
 #include "panels/ChestView.h"
+#include "panels/DestroyObject.h"
 #include "panels/FloatingView.h"
 #include "panels/FullView.h"
 #include "panels/MonstersView.h"
+#include "panels/NoviceGuideEndView.h"
 #include "panels/SettingsView.h"
 #include "panels/StatisticsView.h"
 #include "panels/TipsView.h"
@@ -53,6 +55,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ButtonBarView>("ButtonBarView");
     ComponentRegistry::Register<BaseBarView>("BaseBarView");
     ComponentRegistry::Register<TipsView>("TipsView");
+    ComponentRegistry::Register<NoviceGuideEndView>("NoviceGuideEndView");
+    ComponentRegistry::Register<DestroyObject>("DestroyObject");
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
     ComponentRegistry::Register<FloatingView>("FloatingView");

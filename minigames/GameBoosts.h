@@ -72,4 +72,6 @@ public:
     void Start() {}
     // One more rewarded video watched, counted up to 10000.
     void AddShowADCount();
+    // One more start or doubling granted without an ad or payment.
+    void AddFreeADCount();
 };

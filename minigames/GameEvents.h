@@ -17,12 +17,16 @@ class GameNews : public ActivityGame<RecipeListGame, FunType::GameNews, kAlwaysL
 public:
     GameNews(int ID, int tagetID) : ActivityGame(ID, tagetID, {{6201, 6226}}) {}
     void Update() {}
+    // The tap on the ticker's line, shown with `buffID` (0 for an ordinary line).
+    void OnClickNews(int /*buffID*/) {}
 };
 
 class GameDevilsEye : public ActivityGame<SmallGame, FunType::GameDevilsEye, kAlwaysListed> {
 public:
     using ActivityGame::ActivityGame;
     void Update() {}
+    // The videos counted as watched today, 0 to 5, for the reward dialog's text.
+    int GetAD_DevilsEye_Num() const;
 };
 
 class GameMusic : public ActivityGame<SmallGame, FunType::GameMusic, 7008> {

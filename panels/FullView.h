@@ -1,6 +1,51 @@
-// FullView: the host of the full-screen panels.
+// FullView: the full-screen frame. It shows one full-screen panel at a time
+// (the rebirth tree, the two catalogue lists, the tutorial-end letter) over
+// its window background.
 #pragma once
 
-#include "engine/GameObject.h"
+#include <cstdint>
+#include <string>
 
-class FullView : public wf::Component {};
+#include "core/state/EnumNames.h"
+#include "engine/Fields.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/OrderedMap.h"
+
+enum class FullViewType : int32_t {
+    Empty = 0,
+    WindowBg = 1,
+    InheritsView = 2,
+    ShowAchieviementsView = 3,
+    ShowBuffsView = 4,
+    NoviceGuideEndView = 5,
+    End = 6,
+};
+
+template <>
+struct EnumNames<FullViewType> {
+    static constexpr std::pair<int, std::string_view> entries[] = {
+        {0, "Empty"},         {1, "WindowBg"},           {2, "InheritsView"}, {3, "ShowAchieviementsView"},
+        {4, "ShowBuffsView"}, {5, "NoviceGuideEndView"}, {6, "End"},
+    };
+};
+
+class FullView : public wf::Component {
+public:
+    // The panel template the frame fills itself from when it wakes ("" for none).
+    std::string m_Prefab;
+    static void Fields(wf::FieldList<FullView>& f) { f.Add("m_Prefab", &FullView::m_Prefab); }
+
+    // The registered panels (children of the same names), in registration order.
+    wf::OrderedMap<FullViewType, wf::Handle<wf::GameObject>> m_FullViewDic;
+
+    // Hides the others, shows the background and the panel of `type`; with
+    // `flag` the mini-game host closes first. Nothing for a type not registered.
+    void ShowView(FullViewType type, bool flag);
+    // Hides every registered panel, the background included.
+    void Close();
+
+protected:
+    void Awake() override;
+    void Start() override;
+};

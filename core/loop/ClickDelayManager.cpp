@@ -1,17 +1,16 @@
 #include "core/loop/ClickDelayManager.h"
 
-#include <vector>
-
+#include "engine/Log.h"
 #include "panels/TipsView.h"
 #include "panels/UIControl.h"
 
 void ClickDelayManager::Update() {
-    std::vector<std::string> released;
-    for (auto& [name, ticks] : m_Dic) {
+    otherStus.clear();
+    for (auto& [name, info] : m_Dic) {
         // A key added with 0 (or less) ticks still holds until this tick.
-        if (--ticks <= 0) released.push_back(name);
+        if (--info.timer <= 0) otherStus.push_back(name);
     }
-    for (const std::string& name : released) m_Dic.Erase(name);
+    for (const std::string& name : otherStus) m_Dic.Erase(name);
 }
 
 bool ClickDelayManager::Check(const std::string& name, int ticks) {
@@ -21,6 +20,14 @@ bool ClickDelayManager::Check(const std::string& name, int ticks) {
         }
         return true;
     }
-    m_Dic.Insert(name, ticks);
+    Add(name, ticks);
     return false;
+}
+
+void ClickDelayManager::Add(const std::string& name, int timer) {
+    if (m_Dic.Contains(name)) {
+        wf::Log::Info("name:" + name);
+        return;
+    }
+    m_Dic.Insert(name, ButtonInfo{timer});
 }

@@ -39,7 +39,10 @@ class AdwellSDKManager {
 public:
     // Asks the SDK to have a rewarded video ready.
     void LoadRewardAd();
-    bool IsLoaded() const { return false; }
+    bool IsLoaded() const { return m_Loaded; }
+
+    // Set by the SDK while a video is ready; the desktop has none.
+    bool m_Loaded = false;
 };
 
 class ADManager {
@@ -50,6 +53,8 @@ public:
     void ShowAD(CallbackFun0 fun, ADFunType type);
     // The delayed answer: true when the video was closed (watched), false on a video error.
     void CallbackAD(bool success);
+    // Whether a rewarded video is ready to be shown.
+    bool IsLoaded() const { return m_AdwellSDKManager.IsLoaded(); }
 
     AdwellSDKManager m_AdwellSDKManager;
 

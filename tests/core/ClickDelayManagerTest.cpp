@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/loop/ClickDelayManager.h"
+#include "engine/Log.h"
 
 TEST(ClickDelayManager, AKeyIsHeldForItsTicks) {
     struct Case {
@@ -32,4 +33,14 @@ TEST(ClickDelayManager, KeysAreIndependentAndAHeldPressDoesNotExtendTheHold) {
     EXPECT_TRUE(throttle.Check("CDK", 3));
     throttle.Update();
     EXPECT_FALSE(throttle.Check("CDK", 3));
+}
+
+TEST(ClickDelayManager, AddingAHeldKeyIsLoggedAndKeepsItsTicks) {
+    ClickDelayManager throttle;
+    throttle.Add("CDK", 3);
+    wf::LogCapture log;
+    throttle.Add("CDK", 1);
+    EXPECT_TRUE(log.Has("name:CDK"));
+    throttle.Update();
+    EXPECT_TRUE(throttle.m_Dic.Contains("CDK")) << "still held for its first three ticks";
 }

@@ -179,7 +179,7 @@ TEST_F(PanelRegistry, TheFrameDrawsItsBarsAndTheOpenPanel) {
         wf::Vec2 p = renderer->CanvasToPixels({x, y});
         return renderer->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
     };
-    EXPECT_TRUE(Near(at(360, 1240), Hex("#2A1A4A"))) << "currency bar";
+    EXPECT_TRUE(Near(at(12, 1240), Hex("#2A1A4A"))) << "currency bar, beside its amounts";
     EXPECT_TRUE(Near(at(360, 900), wf::Presenter::kBackground)) << "the fight area is open";
     EXPECT_TRUE(Near(at(360, 500), Hex("#2A1A4A"))) << "the buildings list below the pin line";
     EXPECT_TRUE(Near(at(18, 500), Hex("#4B3378"))) << "its border";

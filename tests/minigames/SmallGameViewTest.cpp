@@ -28,10 +28,11 @@ protected:
     std::string Panel(const char* name) { return std::string(kHost) + "/" + name; }
     std::string Backdrop() { return Panel("ButtonBG"); }
     size_t HostChildren() { return At(kHost)->ChildCount(); }
-    // A tap on the screen's edge, beside any panel.
+    // A tap on the screen's edge, beside any panel and button (the currency
+    // bar's margin, left of its amounts, which open the magic-coin panel).
     void TapBeside() {
-        events_.PointerDown({24, 1256});
-        events_.PointerUp({24, 1256});
+        events_.PointerDown({8, 1256});
+        events_.PointerUp({8, 1256});
     }
 };
 
