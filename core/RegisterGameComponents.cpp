@@ -3,12 +3,18 @@
 #include "core/loop/UserControl.h"
 #include "core/net/LoginControl.h"
 #include "core/scenes/AudioSourcePlay.h"
+#include "core/scenes/BGMove.h"
+#include "core/scenes/ButtonEvent.h"
 #include "core/scenes/FeelControl.h"
 #include "core/scenes/GameAgreementView.h"
 #include "core/scenes/GameControl.h"
 #include "core/scenes/GameDescView.h"
+#include "core/scenes/GameOffLineView.h"
+#include "core/scenes/MonsterControl.h"
+#include "core/scenes/MyButton.h"
 #include "core/scenes/PrivacyControl.h"
 #include "core/scenes/StartGameControl.h"
+#include "core/scenes/UIDrag.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
@@ -72,4 +78,10 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<TroublemakerView>("TroublemakerView");
     ComponentRegistry::Register<ChestView>("ChestView");
     ComponentRegistry::Register<HostedPanel>("HostedPanel");
+    ComponentRegistry::Register<GameOffLineView>("GameOffLineView");
+    ComponentRegistry::Register<MonsterControl>("MonsterControl");
+    ComponentRegistry::Register<BGMove>("BGMove");
+    ComponentRegistry::Register<ButtonEvent>("ButtonEvent");
+    ComponentRegistry::Register<MyButton>("MyButton");
+    ComponentRegistry::Register<UIDrag>("UIDrag");
 }

@@ -32,6 +32,11 @@ public:
 class GameMusic : public ActivityGame<SmallGame, FunType::GameMusic, 7008> {
 public:
     using ActivityGame::ActivityGame;
+    // The background tunes the player picks from.
+    std::vector<AudioClipType> m_List{AudioClipType::BG1, AudioClipType::BG2, AudioClipType::BG3, AudioClipType::BG4};
+    // Loops tune idx as the background music and keeps the choice in
+    // SettingsGameMusicIdx; an index outside the list is logged and changes nothing.
+    void SetMusic(int idx);
 };
 
 class GameGoldMusic : public ActivityGame<SmallGame, FunType::GameGoldMusic, 7093> {

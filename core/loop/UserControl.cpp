@@ -144,14 +144,17 @@ void UserControl::SavePlyaerData(ExitGameType exitGameType, const std::string& m
 
 void UserControl::OnApplicationPause(bool pause) {
     wf::Log::Error(std::string("OnApplicationPause:") + (pause ? "True" : "False"));
-    if (!pause) m_ADManager.m_AdwellSDKManager.LoadRewardAd();
+    if (!pause) m_ADManager.m_RewardedVideoSdk.LoadRewardAd();
 }
 
-void UserControl::SDKCallbackAD(bool flag) { StartRoutine(TimeOut(1, flag)); }
+void UserControl::SDKCallbackAD(bool flag) {
+    // Bound now: a request made while the answer waits gets a video of its own.
+    StartRoutine(TimeOut(1, m_ADManager.TakeRequest(), flag));
+}
 
-wf::Routine UserControl::TimeOut(float timer, bool flag) {
+wf::Routine UserControl::TimeOut(float timer, ADRequest request, bool flag) {
     co_await wf::WaitForSeconds(timer);
-    m_ADManager.CallbackAD(flag);
+    m_ADManager.CallbackAD(std::move(request), flag);
 }
 
 void UserControl::InstallPlayerData(std::shared_ptr<SavedData> data) {

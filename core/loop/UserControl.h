@@ -80,9 +80,10 @@ public:
     // of the rebirth or the offline panel made outside StartGame (ExitGameType
     // Empty) is kept and uploaded on the first tick back in StartGame.
     void SavePlyaerData(ExitGameType exitGameType, const std::string& message);
-    // The ad SDK's answer, handed on one second of game time later.
+    // The end of a shown video: the pending ad request is taken now and
+    // answered one second of game time later.
     void SDKCallbackAD(bool flag);
-    wf::Routine TimeOut(float timer, bool flag);
+    wf::Routine TimeOut(float timer, ADRequest request, bool flag);
 
     // Installs a downloaded or new player state. The session is not ready
     // again until StartSession: no per-second activity and no autosave run

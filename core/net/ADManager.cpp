@@ -14,30 +14,56 @@ void ShowError(const std::string& text) {
 }
 }  // namespace
 
-void AdwellSDKManager::LoadRewardAd() { wf::Log::Info("LoadRewardAd"); }
+void ADManager::Init() { m_RewardedVideoSdk.Init(); }
 
-void ADManager::Init() { wf::Log::Info("ADManager.Init"); }
-
-void ADManager::ShowAD(CallbackFun0 fun, ADFunType type) {
-    wf::Log::Info("ShowAD:" + NameOf(type));
-    m_Pending = std::move(fun);
-    if (!m_AdwellSDKManager.IsLoaded()) ShowError("广告加载中，请稍后尝试！");
-}
-
-void ADManager::CallbackAD(bool success) {
-    if (!m_Pending) {
-        wf::Log::Error("CallbackAD: no ad request is pending");
+void ADManager::ShowAD(CallbackFun0 fun, ADFunType type, wf::Handle<wf::Object> requester) {
+    m_Call = std::move(fun);
+    wf::Log::Info("ShowAD1:" + NameOf(type));
+    m_Type = ADFunType::AD_Adwell;
+    wf::Log::Info("ShowAD2:" + NameOf(m_Type));
+    m_HasRequester = true;
+    if (requester.IsAlive()) {
+        m_Requester = requester;
+    } else if (UIControl::Instance) {
+        m_Requester = wf::Handle<wf::Object>(UIControl::Instance);
+    } else {
+        m_Requester.Reset();
+        m_HasRequester = false;
+    }
+    if (m_RewardedVideoSdk.CheckRewardAd()) {
+        m_RewardedVideoSdk.ShowRewardAd();
         return;
     }
-    // Cleared before the call, so that the callback may ask for the next ad.
-    CallbackFun0 fun = std::move(m_Pending);
-    m_Pending = nullptr;
-    if (success) {
+    ShowError("广告加载中，请稍后尝试！");
+    // Nothing is on its way after a failed load: ask again, so a later try can succeed.
+    m_RewardedVideoSdk.LoadRewardAd();
+}
+
+ADRequest ADManager::TakeRequest() {
+    ADRequest request{std::move(m_Call), m_Type, m_Requester, m_HasRequester};
+    m_Call = nullptr;
+    m_Type = ADFunType::Empty;
+    m_Requester.Reset();
+    m_HasRequester = false;
+    return request;
+}
+
+void ADManager::CallbackAD(ADRequest request, bool flag) {
+    if (!request.m_Call) {
+        wf::Log::Info("m_Call is null");
+        return;
+    }
+    if (request.m_HasRequester && !request.m_Requester.IsAlive()) {
+        wf::Log::Info("CallbackAD: the requester is gone; " + NameOf(request.m_Type) + " dropped");
+        return;
+    }
+    wf::Log::Info(NameOf(request.m_Type) + "," + (flag ? "True" : "False"));
+    if (flag) {
         UserControl* control = UserControl::Instance;
         if (control && control->m_SmallGameManager) control->m_SmallGameManager->MinAD.AddShowADCount();
-        fun(CallbackType::Confirm);
+        request.m_Call(CallbackType::Confirm);
     } else {
-        fun(CallbackType::Cancel);
+        request.m_Call(CallbackType::Cancel);
         ShowError("展示广告失败，请稍后尝试！");
     }
 }

@@ -1,13 +1,18 @@
-// ADManager: the rewarded-video bridge. One request is pending at a time (a
-// new one replaces it); its answer comes through CallbackAD one second after
-// the video closes. The desktop has no ad SDK yet: no video is ever loaded,
-// so a request shows the "loading" toast and is never answered.
+// ADManager: the rewarded-video bridge. A feature asks for a video with
+// ShowAD and gets one answer: Confirm when the video was closed (watched or
+// skipped), Cancel when it failed. One request is pending at a time and a new
+// one replaces it. The answer is bound when the video ends (TakeRequest) and
+// delivered one game second later, so a request made during that second waits
+// for a video of its own; a request whose requester is gone by then (its
+// scene was unloaded) is dropped.
 #pragma once
 
 #include <string>
 
+#include "core/net/RewardedVideoSdk.h"
 #include "core/state/Callbacks.h"
 #include "core/state/EnumNames.h"
+#include "engine/Handle.h"
 
 // Why an ad is asked for; only logged.
 enum class ADFunType : int32_t {
@@ -34,30 +39,46 @@ struct EnumNames<ADFunType> {
     };
 };
 
-// The ad SDK wrapper.
-class AdwellSDKManager {
-public:
-    // Asks the SDK to have a rewarded video ready.
-    void LoadRewardAd();
-    bool IsLoaded() const { return m_Loaded; }
-
-    // Set by the SDK while a video is ready; the desktop has none.
-    bool m_Loaded = false;
+// One request: its answer function, its kind and what it belongs to.
+struct ADRequest {
+    CallbackFun0 m_Call;
+    ADFunType m_Type = ADFunType::Empty;
+    // The answer is dropped once this is gone; an empty one never expires.
+    wf::Handle<wf::Object> m_Requester;
+    bool m_HasRequester = false;
 };
 
 class ADManager {
 public:
-    // Initialises the ad SDK.
-    void Init();
-    // Keeps `fun` as the one pending request and shows a video when one is loaded.
-    void ShowAD(CallbackFun0 fun, ADFunType type);
-    // The delayed answer: true when the video was closed (watched), false on a video error.
-    void CallbackAD(bool success);
-    // Whether a rewarded video is ready to be shown.
-    bool IsLoaded() const { return m_AdwellSDKManager.IsLoaded(); }
+    ADManager() = default;
+    ADManager(const ADManager&) = delete;
+    ADManager& operator=(const ADManager&) = delete;
 
-    AdwellSDKManager m_AdwellSDKManager;
+    // Initialises the video service (once, when UserControl starts).
+    void Init();
+    // Records `fun` as the pending request and shows the loaded video. With
+    // no video ready: the "loading" toast, a new load, and no answer.
+    // `requester` is the object whose life bounds the request; without one,
+    // the main scene's panel registry when it exists.
+    void ShowAD(CallbackFun0 fun, ADFunType type, wf::Handle<wf::Object> requester = {});
+    // Takes the pending request, leaving none.
+    ADRequest TakeRequest();
+    // The answer to `request`: counts a watched video and calls Confirm, or
+    // calls Cancel and shows the failure toast. Without a request (or with a
+    // dropped one) it only logs.
+    void CallbackAD(ADRequest request, bool flag);
+    // The answer to whatever is pending now.
+    void CallbackAD(bool flag) { CallbackAD(TakeRequest(), flag); }
+
+    bool HasPending() const { return static_cast<bool>(m_Call); }
+    // Whether a rewarded video is ready to be shown.
+    bool IsLoaded() const { return m_RewardedVideoSdk.CheckRewardAd(); }
+
+    RewardedVideoSdk m_RewardedVideoSdk;
+    CallbackFun0 m_Call;
+    ADFunType m_Type = ADFunType::Empty;
 
 private:
-    CallbackFun0 m_Pending;
+    wf::Handle<wf::Object> m_Requester;
+    bool m_HasRequester = false;
 };

@@ -67,6 +67,7 @@ void AppInfo::DeletePlayerSettings() {
     wf::Settings& settings = wf::Settings::Shared();
     std::vector<std::string> player;
     for (const auto& [key, value] : settings.Values())
-        if (!Kept(key)) player.push_back(key);
+        // The rewarded-video settings ("RewardedVideo...") are configuration too.
+        if (!Kept(key) && !key.starts_with("RewardedVideo")) player.push_back(key);
     for (const std::string& key : player) settings.DeleteKey(key);
 }

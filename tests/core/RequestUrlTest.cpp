@@ -108,11 +108,13 @@ TEST(AppInfo, DeletingThePlayersSettingsKeepsOnlyTheConfiguration) {
     store.SetString("CommunityNumber", "12345");
     store.SetString("RequestTimeout", "5");
     store.SetString("ts.data", "{}");
+    store.SetString("RewardedVideoEnding", "error");
     AppInfo::DeletePlayerSettings();
     std::vector<std::string> kept;
     for (const auto& [key, value] : store.Values()) kept.push_back(key);
     EXPECT_EQ(kept, (std::vector<std::string>{"ServerScheme", "ServerHost", "ServerPort", "SignPiece1", "SignPiece2",
-                                              "SignPiece3", "CommunityUrl", "CommunityNumber", "RequestTimeout"}));
+                                              "SignPiece3", "CommunityUrl", "CommunityNumber", "RequestTimeout",
+                                              "RewardedVideoEnding"}));
     EXPECT_EQ(AppInfo::BaseAddress(), "http://game.example:8083");
     EXPECT_EQ(AppInfo::SignPieces(), kPieces);
     EXPECT_EQ(AppInfo::QQ_URL_1(), "https://community.example/join");

@@ -164,5 +164,5 @@ TEST_F(StateTest, AnAdAnswerArrivesOneGameSecondLater) {
     control_->SDKCallbackAD(false);
     runner_->Step(1, 1.0);
     EXPECT_EQ(answers.size(), 1u);
-    EXPECT_TRUE(log.Contains("no ad request is pending"));
+    EXPECT_TRUE(log.Has("m_Call is null"));
 }

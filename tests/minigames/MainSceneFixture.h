@@ -1,7 +1,7 @@
 // MainSceneFixture: a new player (EconomyFixture) on the game's own Main scene,
 // with simulated pointer input and short paths to the activity list and the
-// mini-game host. The scene's controller is not built here, so a test starts
-// the mini-game objects itself, as the main scene's start does.
+// mini-game host. The scene's controller is taken out before its first frame,
+// so a test starts the mini-game objects itself, as the main scene's start does.
 #pragma once
 
 #include <string>
@@ -44,6 +44,7 @@ protected:
     void LoadMain() {
         runner_.GetEngine().LoadScene("Main");
         ASSERT_EQ(runner_.GetEngine().SceneName(), "Main");
+        runner_.GetEngine().DestroyImmediate(runner_.Find("GameControl"));
         runner_.Step();
     }
     void StartGames() { control_->m_SmallGameManager->Init(); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -266,12 +267,19 @@ struct TenfoldCase : wf::test::NamedCase {
     bool adPending;  // a video was asked for
 };
 
+// A loaded video that shows nothing; the test answers for it.
+struct ReadyVideo : RewardedVideo {
+    bool IsReady() const override { return true; }
+    void Show(RewardedVideoShowListener) override {}
+    void Release() override {}
+};
+
 class Tenfold : public TipsViewTest, public ::testing::WithParamInterface<TenfoldCase> {};
 
 TEST_P(Tenfold, ChoosesVideoOrLetterAndNeverLosesTheReward) {
     const TenfoldCase& c = GetParam();
     player_->ADDevilsEyeCount = c.count;
-    control_->m_ADManager.m_AdwellSDKManager.m_Loaded = c.videoLoaded;
+    if (c.videoLoaded) control_->m_ADManager.m_RewardedVideoSdk.rewardAd = std::make_shared<ReadyVideo>();
     const DevilsEyeInfo* outcome = &hub_->m_DevilsEyeConfig.GetDevilsEyes().begin()->second;
     tips_->ShowDevilsEyeDouble("Lucky!", Record0(), 1500, true, outcome);
     const std::string popup = "DevilsEye/Popup/Popup - Small/";
@@ -285,7 +293,7 @@ TEST_P(Tenfold, ChoosesVideoOrLetterAndNeverLosesTheReward) {
     ASSERT_TRUE(Click(Tips(popup + "ButtonAD")));
     EXPECT_EQ(Shown(Tips("DevilsEye")), c.staysOpen);
     EXPECT_EQ(Shown(Tips("Letter")), c.letter);
-    EXPECT_EQ(log.Has("ShowAD:AD_DevilsEye"), c.adPending);
+    EXPECT_EQ(log.Has("ShowAD1:AD_DevilsEye"), c.adPending);
     EXPECT_EQ(control_->m_ClickDelayManager.m_Dic.Contains("ShowDevilsEyeDouble"), !c.staysOpen)
         << "a refused press takes no throttle";
     if (c.staysOpen) {
