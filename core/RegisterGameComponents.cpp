@@ -18,6 +18,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
+#include "minigames/GameAdBoostViews.h"
+#include "minigames/GameCandyBarView.h"
+#include "minigames/GameDailyBoostViews.h"
 #include "minigames/HostedPanel.h"
 #include "minigames/SmallGameView.h"
 #include "panels/AchievementsView.h"
@@ -78,6 +81,11 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<TroublemakerView>("TroublemakerView");
     ComponentRegistry::Register<ChestView>("ChestView");
     ComponentRegistry::Register<HostedPanel>("HostedPanel");
+    ComponentRegistry::Register<GameCandyBarView>("GameCandyBarView");
+    ComponentRegistry::Register<GameGoldSwitchView>("GameGoldSwitchView");
+    ComponentRegistry::Register<GameShiningVeilView>("GameShiningVeilView");
+    ComponentRegistry::Register<GameDoubleAttView>("GameDoubleAttView");
+    ComponentRegistry::Register<GameDoubleSpeedView>("GameDoubleSpeedView");
     ComponentRegistry::Register<GameOffLineView>("GameOffLineView");
     ComponentRegistry::Register<MonsterControl>("MonsterControl");
     ComponentRegistry::Register<BGMove>("BGMove");
