@@ -4,7 +4,10 @@
 // those of the walk itself; the unlock rule's own measures come on top.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "LatePlayer.h"
+#include "SideBySide.h"
 #include "tables/achievements/AchievementsConfig.h"
 
 namespace {
@@ -55,6 +58,37 @@ void BM_CheckAchievementUnlock(benchmark::State& state, double claimedShare) {
 }
 BENCHMARK_CAPTURE(BM_CheckAchievementUnlock, NewPlayer, 0.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CheckAchievementUnlock, LateGame, 0.9)->Unit(benchmark::kMicrosecond);
+
+// The late-game pass against one loop over a flat array of the same rungs, each
+// with its state beside it, testing the same rungs (target: ratio <= 2).
+void BM_CheckAchievementUnlockVsFlatLoop(benchmark::State& state) {
+    SavedData data = Player(0.9);
+    const AchievementsConfig::UnlockTest test = NothingNew;
+    struct Row {
+        int32_t id;
+        UnlockType type;
+        double primary1, primary2;
+        InfoState state;
+    };
+    std::vector<Row> rows;
+    for (const auto& [type, group] : Catalogue().GetAch()) {
+        for (const auto& [id, info] : group) {
+            rows.push_back({id, info.unlockType, info.Primary1, info.Primary2, data.AchievementDatas.Find(type)->Find(id)->S});
+        }
+    }
+    const auto pass = [&] { benchmark::DoNotOptimize(Catalogue().CheckAchievementUnlock(data, test)); };
+    const auto flat = [&] {
+        int passed = 0;
+        for (const Row& r : rows) {
+            if (r.state != InfoState::N) continue;
+            passed += test(r.id, r.type, r.primary1, r.primary2);
+        }
+        benchmark::DoNotOptimize(passed);
+    };
+    for (auto _ : state) pass();
+    bench::SideBySide(state, pass, flat, 5000);
+}
+BENCHMARK(BM_CheckAchievementUnlockVsFlatLoop)->Unit(benchmark::kMicrosecond)->Iterations(1);
 
 // The pass of the tick through the hub's unlock rule, on a player behind the
 // controller: new, or late in the game with nine tenths of every ladder

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "SideBySide.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
@@ -52,6 +53,8 @@ void BuildScreen(wf::Engine& engine) {
     }
 }
 
+// range(0): 0 times the frame alone; 1 also times it against an empty frame on
+// the same renderer, clear and fill only (targets: ratio <= 15 and under 8 ms).
 void BM_OffscreenFrame500Widgets100Texts(benchmark::State& state) {
     wf::RegisterUi();
     wf::HeadlessRunner runner;
@@ -64,8 +67,17 @@ void BM_OffscreenFrame500Widgets100Texts(benchmark::State& state) {
     wf::Presenter presenter(runner.GetEngine(), *renderer);
     runner.Step(2);  // glyphs rendered and textures uploaded
     for (auto _ : state) runner.Step();
+    if (state.range(0) == 0) return;
+    bench::SideBySide(
+        state, [&] { runner.Step(); },
+        [&] {
+            renderer->BeginFrame({0.1f, 0.05f, 0.15f, 1});
+            renderer->EndFrame();
+        },
+        10);
 }
-BENCHMARK(BM_OffscreenFrame500Widgets100Texts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffscreenFrame500Widgets100Texts)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffscreenFrame500Widgets100Texts)->Arg(1)->Name("BM_OffscreenFrameVsEmptyFrame")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_TreeWalkAndDrawCalls500Widgets(benchmark::State& state) {
     wf::RegisterUi();

@@ -1,6 +1,9 @@
 // Writing and reading the saved text of a late-game player.
 #include <benchmark/benchmark.h>
 
+#include <rapidjson/document.h>
+
+#include "SideBySide.h"
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
 
@@ -77,5 +80,22 @@ void BM_ReadSavedText(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_ReadSavedText)->Unit(benchmark::kMicrosecond);
+
+// The read against RapidJSON's own tree parse of the same text (target: ratio <= 1).
+void BM_ReadSavedTextVsDomParse(benchmark::State& state) {
+    const std::string text = ToolsJson::SaveJsonFile2(LateGamePlayer());
+    const auto read = [&] {
+        auto player = ToolsJson::LoadJsonFile3<SavedData>(text);
+        benchmark::DoNotOptimize(player);
+    };
+    const auto parse = [&] {
+        rapidjson::Document doc;
+        doc.Parse(text.data(), text.size());
+        benchmark::DoNotOptimize(doc.HasParseError());
+    };
+    for (auto _ : state) read();
+    bench::SideBySide(state, read, parse, 50);
+}
+BENCHMARK(BM_ReadSavedTextVsDomParse)->Unit(benchmark::kMicrosecond)->Iterations(1);
 
 }  // namespace

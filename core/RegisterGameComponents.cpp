@@ -21,6 +21,7 @@
 #include "minigames/GameAdBoostViews.h"
 #include "minigames/GameCandyBarView.h"
 #include "minigames/GameDailyBoostViews.h"
+#include "minigames/GameDecorationView.h"
 #include "minigames/HostedPanel.h"
 #include "minigames/SmallGameView.h"
 #include "panels/AchievementsView.h"
@@ -34,6 +35,7 @@
 #include "panels/DestroyObject.h"
 #include "panels/FloatingView.h"
 #include "panels/FullView.h"
+#include "panels/GestureDetector.h"
 #include "panels/MonstersView.h"
 #include "panels/NoviceGuideEndView.h"
 #include "panels/SettingsView.h"
@@ -69,6 +71,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
     ComponentRegistry::Register<FloatingView>("FloatingView");
+    ComponentRegistry::Register<GestureDetector>("GestureDetector");
     ComponentRegistry::Register<SmallGameView>("SmallGameView");
     ComponentRegistry::Register<FullView>("FullView");
     ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");
@@ -86,6 +89,9 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<GameShiningVeilView>("GameShiningVeilView");
     ComponentRegistry::Register<GameDoubleAttView>("GameDoubleAttView");
     ComponentRegistry::Register<GameDoubleSpeedView>("GameDoubleSpeedView");
+    ComponentRegistry::Register<GameChristmasView>("GameChristmasView");
+    ComponentRegistry::Register<GameNationalDayView>("GameNationalDayView");
+    ComponentRegistry::Register<GameWorldHealthDayView>("GameWorldHealthDayView");
     ComponentRegistry::Register<GameOffLineView>("GameOffLineView");
     ComponentRegistry::Register<MonsterControl>("MonsterControl");
     ComponentRegistry::Register<BGMove>("BGMove");

@@ -8,6 +8,7 @@
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/Log.h"
+#include "minigames/SeasonDrops.h"
 #include "minigames/SmallGameManager.h"
 #include "panels/BaseBarView.h"
 #include "panels/TipsView.h"
@@ -62,16 +63,14 @@ void Done(const CallbackFun& done) {
     if (done) done();
 }
 
+// The festivals that may drop when the gold switch starts: 10012, 10016 and
+// 10026, in that order. Festival 10012 has no drop check yet; its call goes first.
 void GoldSwitchDrops(SmallGameManager& games) {
-    // Festival 10012 drops first once its drop check exists; its list has none yet.
     games.Festival10016.CheckBuff();
     games.Festival10026.CheckBuff();
 }
 
-void ShiningVeilDrops(SmallGameManager& games) {
-    // The pumpkin cake's drop check comes first once it exists; the season has none yet.
-    games.Festival10024.CheckBuff();
-}
+void ShiningVeilDrops(SmallGameManager&) { SeasonDrops::ShiningVeilStarted(); }
 
 UpgradeList Inherits(std::initializer_list<int> ids) {
     UpgradeList list;

@@ -29,7 +29,8 @@ bool Kept(std::string_view key) {
     if (std::find(kConfigurationKeys.begin(), kConfigurationKeys.end(), key) != kConfigurationKeys.end()) return true;
     for (const char* own : wf::StoreService::Shared().OwnSettingKeys())
         if (key == own) return true;
-    return false;
+    // The rewarded-video settings ("RewardedVideo...") are configuration too.
+    return key.starts_with("RewardedVideo");
 }
 
 }  // namespace
@@ -67,7 +68,6 @@ void AppInfo::DeletePlayerSettings() {
     wf::Settings& settings = wf::Settings::Shared();
     std::vector<std::string> player;
     for (const auto& [key, value] : settings.Values())
-        // The rewarded-video settings ("RewardedVideo...") are configuration too.
-        if (!Kept(key) && !key.starts_with("RewardedVideo")) player.push_back(key);
+        if (!Kept(key)) player.push_back(key);
     for (const std::string& key : player) settings.DeleteKey(key);
 }

@@ -233,6 +233,7 @@ bool ReadMap(const rapidjson::Value& v, Map& map, JsonReadError& error) {
         return true;
     }
     if (v.IsObject()) {
+        map.reserve(map.size() + v.MemberCount());
         for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it) {
             const std::string_view name(it->name.GetString(), it->name.GetStringLength());
             K key{};
@@ -247,12 +248,14 @@ bool ReadMap(const rapidjson::Value& v, Map& map, JsonReadError& error) {
         return true;
     }
     if (!v.IsArray()) return WrongKind(v, "object or array", error);
+    map.reserve(map.size() + v.Size());
     for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
         const rapidjson::Value& entry = v[i];
-        const std::string where = "[" + std::to_string(i) + "]";
+        // The entry's place is only spelled out when the read fails.
+        const auto where = [i] { return "[" + std::to_string(i) + "]"; };
         if (!entry.IsObject()) {
             WrongKind(entry, "object", error);
-            return error.At(where);
+            return error.At(where());
         }
         // The writer puts Key first and Value second; other orders are searched for.
         auto keyIt = entry.MemberEnd();
@@ -266,17 +269,17 @@ bool ReadMap(const rapidjson::Value& v, Map& map, JsonReadError& error) {
         }
         if (keyIt == entry.MemberEnd() || valueIt == entry.MemberEnd()) {
             error.Fail("Map entry without Key or Value.");
-            return error.At(where);
+            return error.At(where());
         }
         K key{};
         V value{};
         if (!Read(keyIt->value, key, error)) {
             error.At("Key");
-            return error.At(where);
+            return error.At(where());
         }
         if (!Read(valueIt->value, value, error)) {
             error.At("Value");
-            return error.At(where);
+            return error.At(where());
         }
         map.Insert(key, std::move(value));
     }

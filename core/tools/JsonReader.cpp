@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -26,15 +27,46 @@ int HexUnit(std::string_view text, size_t at) {
 
 bool IsLowSurrogate(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+// Whether normalising may change the text: it holds a byte below a blank, or a
+// backslash before "a", "0" or a surrogate unit. A text that may is normalised
+// byte by byte; most texts are copied as they are.
+bool MayNeedNormalising(std::string_view text) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t x = 0;
+        std::memcpy(&x, text.data() + i, 8);
+        if (((x - kOnes * 0x20) & ~x & kHighs) != 0) return true;  // a byte under 0x20 (eight at a time)
+    }
+    for (; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) < 0x20) return true;
+    }
+    const auto at = [&](size_t k) { return k < text.size() ? text[k] : '\0'; };
+    for (size_t b = text.find('\\'); b != std::string_view::npos; b = text.find('\\', b + 2)) {
+        const char next = at(b + 1);
+        if (next == 'a' || next == '0') return true;
+        if (next == 'u' && (at(b + 2) == 'd' || at(b + 2) == 'D') &&
+            std::string_view("89abcdefABCDEF").find(at(b + 3)) != std::string_view::npos && at(b + 3) != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void JsonReader::Normalise(std::string_view text, std::string& out) {
+    if (!MayNeedNormalising(text)) {
+        out.assign(text);
+        return;
+    }
     out.clear();
     out.reserve(text.size() + 16);
     bool inString = false;
     size_t run = 0;  // start of the stretch copied unchanged
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c > '"' && c != '\\') continue;  // nothing to look at: most of a text
         if (c == '"') {
             inString = !inString;
             continue;
@@ -81,37 +113,53 @@ void JsonReader::Normalise(std::string_view text, std::string& out) {
     out.append(text, run, text.size() - run);
 }
 
+bool JsonReader::NumberValue(std::string_view token, rapidjson::Value& out) {
+    // Tokens come from the parser: digits with an optional sign, fraction and
+    // exponent, or a word. Digits alone are an integer.
+    const char* end = token.data() + token.size();
+    int64_t i = 0;
+    const auto whole = std::from_chars(token.data(), end, i);
+    if (whole.ptr == end && whole.ec == std::errc()) {
+        out.SetInt64(i);
+        return true;
+    }
+    if (whole.ptr == end && whole.ec == std::errc::result_out_of_range) {
+        uint64_t u = 0;
+        if (std::from_chars(token.data(), end, u).ec == std::errc()) {
+            out.SetUint64(u);
+            return true;
+        }
+    }
+    double d = 0;
+    const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), d);
+    if (ec == std::errc::result_out_of_range) {
+        // Past the double's range: the wider type tells overflow from underflow.
+        long double wide = 0;
+        const auto parsed = std::from_chars(token.data(), token.data() + token.size(), wide);
+        if (parsed.ec != std::errc() || parsed.ptr != token.data() + token.size()) return false;
+        d = std::fabs(wide) < 1 ? 0.0 : std::numeric_limits<double>::infinity();
+        if (token.front() == '-') d = -d;
+    } else if (ec != std::errc() || ptr != token.data() + token.size()) {
+        return false;
+    }
+    out.SetDouble(d);
+    return true;
+}
+
 namespace {
 
 // Passes the parser's events on to the document, turning number tokens into
-// values here: a token with ".", "e", "E" or a word is a double, any other an
-// integer (a double when it exceeds 64 bits). A double beyond the largest
-// finite value reads as an infinity, as IEEE rounding gives it.
+// values by NumberValue.
 class NumberHandler {
 public:
     explicit NumberHandler(rapidjson::Document& doc) : doc_(doc) {}
 
     bool RawNumber(const char* str, rapidjson::SizeType length, bool) {
-        const std::string_view token(str, length);
-        if (token.find_first_of(".eEIN") == std::string_view::npos) {
-            int64_t i = 0;
-            if (std::from_chars(token.data(), token.data() + token.size(), i).ec == std::errc()) return doc_.Int64(i);
-            uint64_t u = 0;
-            if (std::from_chars(token.data(), token.data() + token.size(), u).ec == std::errc()) return doc_.Uint64(u);
-        }
-        double d = 0;
-        const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), d);
-        if (ec == std::errc::result_out_of_range) {
-            // Past the double's range: the wider type tells overflow from underflow.
-            long double wide = 0;
-            const auto parsed = std::from_chars(token.data(), token.data() + token.size(), wide);
-            if (parsed.ec != std::errc() || parsed.ptr != token.data() + token.size()) return false;
-            d = std::fabs(wide) < 1 ? 0.0 : std::numeric_limits<double>::infinity();
-            if (token.front() == '-') d = -d;
-        } else if (ec != std::errc() || ptr != token.data() + token.size()) {
-            return false;
-        }
-        return doc_.Double(d);
+        rapidjson::Value number;
+        if (!JsonReader::NumberValue({str, length}, number)) return false;
+        if (number.IsDouble()) return doc_.Double(number.GetDouble());
+        if (number.IsInt64()) return doc_.Int64(number.GetInt64());
+        return doc_.Uint64(number.GetUint64());
     }
 
     bool Null() { return doc_.Null(); }
@@ -136,13 +184,11 @@ private:
 
 bool JsonReader::Parse(std::string_view text, std::string& buffer, rapidjson::Document& doc, std::string& error) {
     Normalise(text, buffer);
-    constexpr unsigned kFlags =
-        rapidjson::kParseInsituFlag | rapidjson::kParseNanAndInfFlag | rapidjson::kParseNumbersAsStringsFlag;
     rapidjson::Reader reader;
     rapidjson::InsituStringStream stream(buffer.data());
     auto generator = [&](rapidjson::Document& target) {
         NumberHandler handler(target);
-        return !reader.Parse<kFlags>(stream, handler).IsError();
+        return !reader.Parse<kParseFlags>(stream, handler).IsError();
     };
     doc.Populate(generator);
     if (!reader.HasParseError()) return true;

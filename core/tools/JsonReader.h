@@ -11,10 +11,20 @@
 
 class JsonReader {
 public:
+    // In place on the normalised text; numbers come as tokens (see NumberValue).
+    static constexpr unsigned kParseFlags =
+        rapidjson::kParseInsituFlag | rapidjson::kParseNanAndInfFlag | rapidjson::kParseNumbersAsStringsFlag;
+
     // Parses `text` into `doc`. The document's strings point into `buffer`,
     // which must outlive it. On failure returns false and sets `error`.
     static bool Parse(std::string_view text, std::string& buffer, rapidjson::Document& doc, std::string& error);
 
     // `text` with the game's extra string escapes turned into standard \u escapes.
     static void Normalise(std::string_view text, std::string& out);
+
+    // The value of a number token: one with ".", "e", "E" or a word is a double,
+    // any other an integer (a double when it exceeds 64 bits). A double beyond
+    // the largest finite value reads as an infinity, as IEEE rounding gives it.
+    // False for a token that is no number.
+    static bool NumberValue(std::string_view token, rapidjson::Value& out);
 };

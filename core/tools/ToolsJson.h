@@ -14,6 +14,7 @@
 
 #include "core/tools/JsonCodec.h"
 #include "core/tools/JsonReader.h"
+#include "core/tools/JsonStream.h"
 #include "core/tools/JsonWriter.h"
 #include "core/tools/Symmetric.h"
 #include "engine/Log.h"
@@ -100,6 +101,11 @@ public:
     template <typename T>
     static bool TryRead(std::string_view text, T& record, std::string& error) {
         std::string buffer;
+        if constexpr (JsonCodec::Record<T>) {
+            if (JsonStream::Read(text, buffer, record)) return true;
+            // Read again through the tree: it takes the rarer forms and words the error.
+            record = T{};
+        }
         rapidjson::Document doc;
         if (!JsonReader::Parse(text, buffer, doc, error)) return false;
         if (!doc.IsObject()) {

@@ -46,8 +46,12 @@ void Renderer::FillRect(const Rect& r, Color color) {
              color);
 }
 
+float Renderer::ClampedRadius(const Rect& r, float radius) {
+    return std::clamp(radius, 0.0f, std::min(std::fabs(r.width), std::fabs(r.height)) / 2);
+}
+
 std::vector<Vec2> Renderer::RoundedOutline(const Rect& r, float radius) {
-    radius = std::clamp(radius, 0.0f, std::min(std::fabs(r.width), std::fabs(r.height)) / 2);
+    radius = ClampedRadius(r, radius);
     if (radius <= 0.01f) {
         return {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     }
@@ -69,7 +73,9 @@ std::vector<Vec2> Renderer::RoundedOutline(const Rect& r, float radius) {
     return out;
 }
 
-void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) { FillConvex(RoundedOutline(rect, radius), color); }
+void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
+    FillRoundedRectMapped(rect, radius, color, [](Vec2 p) { return p; });
+}
 
 void Renderer::FillConvex(std::span<const Vec2> points, Color color) {
     if (points.size() < 3) return;

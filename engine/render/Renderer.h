@@ -9,7 +9,9 @@
 // and screenshots) and NullRenderer (counts calls; logic tests).
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -67,6 +69,15 @@ public:
     // Like FillRoundedRect, with every point mapped through `map` (rotated or scaled cards).
     template <typename Map>
     void FillRoundedRectMapped(const Rect& rect, float radius, Color color, Map map) {
+        // A map that keeps the rect an upright box (moves, scales, mirrors) takes the box path.
+        const Vec2 p0 = map(Vec2{rect.x, rect.y}), p1 = map(Vec2{rect.x + rect.width, rect.y});
+        const Vec2 p2 = map(Vec2{rect.x + rect.width, rect.y + rect.height}), p3 = map(Vec2{rect.x, rect.y + rect.height});
+        if (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x && rect.width != 0 && rect.height != 0) {
+            const float r = ClampedRadius(rect, radius);
+            const Vec2 scale{std::fabs((p1.x - p0.x) / rect.width), std::fabs((p3.y - p0.y) / rect.height)};
+            const Rect box{std::min(p0.x, p1.x), std::min(p0.y, p3.y), std::fabs(p1.x - p0.x), std::fabs(p3.y - p0.y)};
+            if (FillRoundedBox(box, {r * scale.x, r * scale.y}, color)) return;
+        }
         std::vector<Vec2> outline = RoundedOutline(rect, radius);
         for (Vec2& p : outline) p = map(p);
         FillConvex(outline, color);
@@ -83,6 +94,17 @@ public:
     void DrawRectOutline(const Rect& rect, float width, Color color);
 
     static std::vector<Vec2> RoundedOutline(const Rect& rect, float radius);
+    // The radius a rounded rect is drawn with: at most half the shorter side.
+    static float ClampedRadius(const Rect& rect, float radius);
+
+protected:
+    // An upright box with corners of `radii` units, straight edges and anti-aliased
+    // corner pieces; false when the renderer has no such path (the outline is
+    // filled instead).
+    virtual bool FillRoundedBox(const Rect& box, Vec2 radii, Color color) {
+        (void)box, (void)radii, (void)color;
+        return false;
+    }
 
 private:
     std::vector<Vertex> scratchVertices_;

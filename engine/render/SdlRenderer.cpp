@@ -59,6 +59,7 @@ SdlRenderer::~SdlRenderer() {
     if (live.empty()) Texture::SetForgetHook(nullptr);
     for (auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
     for (SDL_Texture* layer : freeLayers_) SDL_DestroyTexture(layer);
+    for (auto& [radius, disc] : cornerDiscs_) SDL_DestroyTexture(disc);
     for (const Clip& clip : clips_) {
         if (clip.layer) SDL_DestroyTexture(clip.layer);
     }
@@ -226,6 +227,79 @@ bool SdlRenderer::DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, s
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
+    return true;
+}
+
+SDL_Texture* SdlRenderer::CornerDisc(int radius) {
+    auto found = cornerDiscs_.find(radius);
+    if (found != cornerDiscs_.end()) return found->second;
+    // A radius that changes every frame (a box in a tween) must not pile discs up.
+    if (cornerDiscs_.size() >= kMaxCornerDiscs) {
+        for (auto& [r, disc] : cornerDiscs_) SDL_DestroyTexture(disc);
+        cornerDiscs_.clear();
+    }
+    const int side = 2 * radius;
+    std::vector<Uint8> pixels(static_cast<size_t>(side) * static_cast<size_t>(side) * 4, 255);
+    // Coverage from 4 x 4 samples a pixel: smooth without a visible halo.
+    constexpr int kSamples = 4;
+    const float r2 = static_cast<float>(radius) * static_cast<float>(radius);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                const float dy = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples - static_cast<float>(radius);
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const float dx = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples - static_cast<float>(radius);
+                    inside += dx * dx + dy * dy <= r2 ? 1 : 0;
+                }
+            }
+            pixels[(static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)) * 4 + 3] =
+                static_cast<Uint8>((inside * 255 + kSamples * kSamples / 2) / (kSamples * kSamples));
+        }
+    }
+    SDL_Texture* disc = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+    if (!disc) {
+        Log::Error(std::string("SdlRenderer: cannot make a corner piece: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(disc, nullptr, pixels.data(), side * 4);
+    SDL_SetTextureBlendMode(disc, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(disc, SDL_ScaleModeLinear);
+    cornerDiscs_.emplace(radius, disc);
+    return disc;
+}
+
+// Three straight fills (the middle column, the two side strips between the
+// corners) and four corner pieces, none overlapping, so a translucent box
+// blends once everywhere. Edges fall on whole pixels, as the triangle path puts them.
+bool SdlRenderer::FillRoundedBox(const Rect& box, Vec2 radii, Color color) {
+    if (!clips_.empty() && (clips_.back().rect.width <= 0 || clips_.back().rect.height <= 0)) return true;
+    const Vec2 topLeft = CanvasToPixels({box.x, box.y + box.height});
+    const Vec2 bottomRight = CanvasToPixels({box.x + box.width, box.y});
+    const int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
+    const int x1 = static_cast<int>(std::lround(bottomRight.x)), y1 = static_cast<int>(std::lround(bottomRight.y));
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return true;
+    const int rx = std::min(static_cast<int>(std::lround(radii.x * scale_)), w / 2);
+    const int ry = std::min(static_cast<int>(std::lround(radii.y * scale_)), h / 2);
+    if (rx <= 0 || ry <= 0) return false;  // square corners: the rectangle path as before
+    const int radius = std::max(rx, ry);
+    if (radius > kMaxCornerRadius) return false;  // a disc that size is not worth keeping
+    SDL_Texture* disc = CornerDisc(radius);
+    if (!disc) return false;
+    const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_Rect fills[3] = {{x0 + rx, y0, w - 2 * rx, h}, {x0, y0 + ry, rx, h - 2 * ry}, {x1 - rx, y0 + ry, rx, h - 2 * ry}};
+    for (const SDL_Rect& f : fills) {
+        if (f.w > 0 && f.h > 0) SDL_RenderFillRect(renderer_, &f);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(disc, c.a);
+    const SDL_Rect sources[4] = {{0, 0, radius, radius}, {radius, 0, radius, radius}, {0, radius, radius, radius}, {radius, radius, radius, radius}};
+    const SDL_Rect corners[4] = {{x0, y0, rx, ry}, {x1 - rx, y0, rx, ry}, {x0, y1 - ry, rx, ry}, {x1 - rx, y1 - ry, rx, ry}};
+    for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, disc, &sources[i], &corners[i]);
     return true;
 }
 

@@ -52,6 +52,9 @@ public:
     // The canvas fitted into an output of `width` x `height` pixels, centred.
     static SDL_Rect FitCanvas(int width, int height);
 
+protected:
+    bool FillRoundedBox(const Rect& box, Vec2 radii, Color color) override;
+
 private:
     struct Upload {
         SDL_Texture* texture = nullptr;
@@ -71,6 +74,11 @@ private:
         SDL_Color color;
     };
     SDL_Texture* Prepare(const Texture& texture);
+    // A white disc of `radius` pixels in a square of twice that, its edge
+    // anti-aliased; its quarters are the corner pieces of rounded boxes.
+    SDL_Texture* CornerDisc(int radius);
+    static constexpr int kMaxCornerRadius = 128;
+    static constexpr size_t kMaxCornerDiscs = 64;
     bool DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void ApplyClip();
     SDL_Rect ToPixels(const Rect& canvas) const;
@@ -92,6 +100,7 @@ private:
     std::vector<SDL_Texture*> freeLayers_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<RectDraw> rects_;
+    std::unordered_map<int, SDL_Texture*> cornerDiscs_;
 };
 
 }  // namespace wf

@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RichText.h"
 
 namespace wf {
@@ -69,7 +71,80 @@ std::vector<Vec2> Outline(Placeholder::Shape shape, const Rect& r) {
     }
     return Renderer::RoundedOutline(r, std::min(r.width, r.height) * 0.18f);
 }
+
+bool Inside(const std::vector<Vec2>& polygon, Vec2 p) {
+    bool anyLeft = false, anyRight = false;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        anyLeft = anyLeft || cross > 0;
+        anyRight = anyRight || cross < 0;
+    }
+    return !(anyLeft && anyRight);
+}
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+uint32_t PackedColour(Color c) {
+    return static_cast<uint32_t>(Byte(c.r)) << 24 | static_cast<uint32_t>(Byte(c.g)) << 16 |
+           static_cast<uint32_t>(Byte(c.b)) << 8 | Byte(c.a);
+}
+
+// The rim and the inner shape of `rect` (local units) in a `width` x `height`
+// picture, 4 x 4 samples a pixel. Each pixel holds what drawing the rim and
+// then the inner shape at alpha `alpha` onto nothing leaves, so the picture
+// blended once gives what the two shapes blended in turn did.
+std::shared_ptr<Texture> RenderCard(const std::vector<Vec2>& rimShape, const std::vector<Vec2>& innerShape, const Rect& rect,
+                                    int width, int height, Color rim, Color inner, float alpha) {
+    std::shared_ptr<Texture> card = Texture::Create(width, height);
+    if (!card) return nullptr;
+    SDL_Surface* surface = card->Surface();
+    constexpr int kSamples = 4;
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < width; ++x) {
+            int inRim = 0, inInner = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                // Rows run from the top; local y runs up.
+                const float ly = rect.y + rect.height * (1 - (static_cast<float>(y) + (sy + 0.5f) / kSamples) / static_cast<float>(height));
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const float lx = rect.x + rect.width * (static_cast<float>(x) + (sx + 0.5f) / kSamples) / static_cast<float>(width);
+                    inRim += Inside(rimShape, {lx, ly}) ? 1 : 0;
+                    inInner += Inside(innerShape, {lx, ly}) ? 1 : 0;
+                }
+            }
+            const float ar = alpha * static_cast<float>(inRim) / (kSamples * kSamples);
+            const float ai = alpha * static_cast<float>(inInner) / (kSamples * kSamples);
+            const float a = ai + ar * (1 - ai);
+            uint8_t* p = row + static_cast<ptrdiff_t>(x) * 4;
+            if (a <= 0) {
+                p[0] = p[1] = p[2] = p[3] = 0;
+                continue;
+            }
+            const auto mix = [&](float i, float r) { return (i * ai + r * ar * (1 - ai)) / a; };
+            p[0] = Byte(mix(inner.r, rim.r));
+            p[1] = Byte(mix(inner.g, rim.g));
+            p[2] = Byte(mix(inner.b, rim.b));
+            p[3] = Byte(a);
+        }
+    }
+    card->MarkChanged();
+    return card;
+}
+
+// Shared by every placeholder; emptied when it grows past a screenful of fades.
+std::unordered_map<std::string, std::shared_ptr<Texture>>& Cards() {
+    static std::unordered_map<std::string, std::shared_ptr<Texture>> cards;
+    return cards;
+}
+constexpr size_t kMaxCards = 512;
+// Larger cards are drawn as shapes each frame rather than held as pictures:
+// a card that grows in a tween would otherwise render a large picture a frame.
+constexpr int kMaxCardPixels = 256;
+
 }  // namespace
+
+size_t Placeholder::CachedCards() { return Cards().size(); }
 
 Color Placeholder::TintFor(std::string_view key) {
     // The palette's hue bands: violet, candy pink, mint, gold.
@@ -132,10 +207,43 @@ void Placeholder::Draw(Renderer& renderer, const Affine2& transform, const Rect&
     Color rim{tint.r * 0.7f, tint.g * 0.7f, tint.b * 0.7f, multiply.a};
     float inset = std::min(rect.width, rect.height) * 0.05f;
     Rect inner{rect.x + inset, rect.y + inset, rect.width - 2 * inset, rect.height - 2 * inset};
-    for (auto [r, c] : {std::pair{rect, rim}, std::pair{inner, tint}}) {
-        std::vector<Vec2> points = Outline(shape, r);
-        for (Vec2& p : points) p = transform.Apply(p);
-        renderer.FillConvex(points, c);
+    const float scale = renderer.PixelsPerUnit();
+    const Vec2 across = transform.ApplyVector({rect.width, 0}), up = transform.ApplyVector({0, rect.height});
+    const int width = static_cast<int>(std::ceil(std::sqrt(across.x * across.x + across.y * across.y) * scale - 0.01f));
+    const int height = static_cast<int>(std::ceil(std::sqrt(up.x * up.x + up.y * up.y) * scale - 0.01f));
+    if (width > 0 && height > 0 && width <= kMaxCardPixels && height <= kMaxCardPixels) {
+        const uint32_t packed = PackedColour(multiply);
+        if (!card_ || cardKey_ != key || cardWidth_ != width || cardHeight_ != height || cardMultiply_ != packed) {
+            std::string cacheKey = std::string(key) + '|' + std::to_string(width) + 'x' + std::to_string(height) + '|' +
+                                   std::to_string(packed);
+            auto& cards = Cards();
+            auto found = cards.find(cacheKey);
+            if (found == cards.end()) {
+                if (cards.size() >= kMaxCards) cards.clear();
+                found = cards.emplace(std::move(cacheKey),
+                                      RenderCard(Outline(shape, rect), Outline(shape, inner), rect, width, height, rim, tint, multiply.a))
+                            .first;
+            }
+            card_ = found->second;
+            cardKey_ = key;
+            cardWidth_ = width;
+            cardHeight_ = height;
+            cardMultiply_ = packed;
+        }
+    } else {
+        card_.reset();
+    }
+    if (card_) {
+        renderer.DrawQuad(card_.get(), {},
+                          {transform.Apply({rect.x, rect.y}), transform.Apply({rect.x + rect.width, rect.y}),
+                           transform.Apply({rect.x + rect.width, rect.y + rect.height}), transform.Apply({rect.x, rect.y + rect.height})},
+                          {1, 1, 1, 1});
+    } else {
+        for (auto [r, c] : {std::pair{rect, rim}, std::pair{inner, tint}}) {
+            std::vector<Vec2> points = Outline(shape, r);
+            for (Vec2& p : points) p = transform.Apply(p);
+            renderer.FillConvex(points, c);
+        }
     }
     if (!laidOut_ || labelKey_ != key || labelBox_ != rect) {
         std::string label = LabelFor(key);

@@ -5,6 +5,8 @@
 // key's last part in the main text colour.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,7 @@
 namespace wf {
 
 class Renderer;
+class Texture;
 
 class Placeholder {
 public:
@@ -29,7 +32,16 @@ public:
     // its colours multiplied by `multiply` (the image's tint and alpha).
     void Draw(Renderer& renderer, const Affine2& transform, const Rect& rect, std::string_view key, Color multiply);
 
+    // Cards drawn so far and kept for reuse (all placeholders share them).
+    static size_t CachedCards();
+
 private:
+    // The card's shapes, anti-aliased, rendered once per key, pixel size and
+    // multiply colour; the last one drawn is held here to skip the lookup.
+    std::shared_ptr<Texture> card_;
+    std::string cardKey_;
+    int cardWidth_ = 0, cardHeight_ = 0;
+    uint32_t cardMultiply_ = 0;
     TextLayout label_;
     std::string labelKey_;
     Rect labelBox_;

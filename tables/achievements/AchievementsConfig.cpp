@@ -82,6 +82,26 @@ void AchievementsConfig::InitAchievements(int32_t id, std::string_view name, Unl
 
     m_AchievementTypes[unlockType].Insert(id, std::move(info));
     m_AchievementIDs.Insert(id, unlockType);
+    m_PassStale = true;
+}
+
+void AchievementsConfig::BuildPass() const {
+    m_PassRows.clear();
+    m_PassGroups.clear();
+    m_PassRows.reserve(m_AchievementIDs.size());
+    for (const auto& [type, rows] : m_AchievementTypes) {
+        const auto begin = static_cast<uint32_t>(m_PassRows.size());
+        for (const auto& [id, info] : rows) m_PassRows.push_back({id, info.unlockType, info.rewardType, info.Primary1, info.Primary2});
+        m_PassGroups.push_back({type, begin, static_cast<uint32_t>(m_PassRows.size())});
+    }
+    // A player's records are built in this same order.
+    m_GroupAt.resize(m_PassGroups.size());
+    for (size_t g = 0; g < m_GroupAt.size(); ++g) m_GroupAt[g] = static_cast<uint32_t>(g);
+    m_RecordAt.resize(m_PassRows.size());
+    for (const PassGroup& group : m_PassGroups) {
+        for (uint32_t i = group.begin; i < group.end; ++i) m_RecordAt[i] = i - group.begin;
+    }
+    m_PassStale = false;
 }
 
 double AchievementsConfig::ParseNumber(int32_t id, std::string_view text) {
@@ -146,18 +166,33 @@ int32_t AchievementsConfig::CheckAchievementUnlock() const {
 
 int32_t AchievementsConfig::CheckAchievementUnlock(SavedData& data,
                                                    const UnlockTest& reached) const {
+    if (m_PassStale) BuildPass();
     int32_t count = 0;
-    for (const auto& [type, rows] : m_AchievementTypes) {
-        auto* records = data.AchievementDatas.Find(type);
-        if (!records) continue;  // a repaired record holds every group
-        for (const auto& [id, info] : rows) {
-            AchievementData* record = records->Find(id);
+    auto& ladders = data.AchievementDatas;
+    for (size_t g = 0; g < m_PassGroups.size(); ++g) {
+        const PassGroup& group = m_PassGroups[g];
+        uint32_t& groupAt = m_GroupAt[g];
+        if (groupAt >= ladders.size() || ladders.KeyAt(groupAt) != group.type) {
+            const long found = ladders.IndexOf(group.type);
+            if (found < 0) continue;  // a repaired record holds every group
+            groupAt = static_cast<uint32_t>(found);
+        }
+        auto& records = ladders.ValueAt(groupAt);
+        for (uint32_t i = group.begin; i < group.end; ++i) {
+            const PassRow& row = m_PassRows[i];
+            uint32_t& at = m_RecordAt[i];
+            if (at >= records.size() || records.begin()[at].first != row.id) {
+                const long found = records.IndexOf(row.id);
+                if (found < 0) continue;
+                at = static_cast<uint32_t>(found);
+            }
+            AchievementData& record = records.begin()[at].second;
             // Rows already reached or claimed neither block nor count.
-            if (!record || record->S != InfoState::N) continue;
+            if (record.S != InfoState::N) continue;
             // The first unreached rung ends its ladder for this pass.
-            if (!reached(id, info.unlockType, info.Primary1, info.Primary2)) break;
-            record->S = InfoState::U;
-            record->T = info.rewardType;
+            if (!reached(row.id, row.unlockType, row.primary1, row.primary2)) break;
+            record.S = InfoState::U;
+            record.T = row.rewardType;
             ++count;
         }
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "core/state/Callbacks.h"
 #include "core/state/GameEnums.h"
@@ -80,6 +81,26 @@ public:
 
 private:
     double ParseNumber(int32_t id, std::string_view text);
+
+    // What the unlock pass reads of a rung, ladder by ladder in filing order,
+    // so the pass walks one array; filing marks it stale, the next pass redoes it.
+    struct PassRow {
+        int32_t id;
+        UnlockType unlockType;
+        RewardType rewardType;
+        double primary1, primary2;
+    };
+    struct PassGroup {
+        UnlockType type;
+        uint32_t begin, end;  // rows [begin, end) of m_PassRows
+    };
+    void BuildPass() const;
+    mutable bool m_PassStale = true;
+    mutable std::vector<PassRow> m_PassRows;
+    mutable std::vector<PassGroup> m_PassGroups;
+    // Where each ladder's records and each rung's record stood last time:
+    // checked by key and looked up again only when they moved.
+    mutable std::vector<uint32_t> m_GroupAt, m_RecordAt;
 
     // Rungs whose reward is being paid; shared with the payment callbacks,
     // which may answer after this catalogue is gone.

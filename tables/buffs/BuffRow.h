@@ -1,10 +1,13 @@
 // BuffRow: one literal recipe row, its columns in the order InitBuffs takes
-// them. Plain data (texts as C strings) so the large row files compile fast.
-// The row files hold the rows in filing order; Init files the four spans in turn.
+// them, with its texts already split into their three languages (Simplified
+// Chinese, Traditional Chinese, English) and its numbers already read, so that
+// filing only copies. The row files hold the rows in filing order; Init files
+// the four spans in turn.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "core/state/GameEnums.h"
 #include "tables/buffs/BuffType.h"
@@ -12,27 +15,27 @@
 struct BuffRow {
     int32_t id;
     BuffType type;
-    const char* name;
+    std::string_view name[3];
     EffectType effectType;
-    const char* targetID;
-    const char* targetVal;
+    double targetID;
+    double targetVal;
     EffectType effectType2;
-    const char* targetID2;
-    const char* targetVal2;
+    double targetID2;
+    double targetVal2;
     EffectType effectType3;
-    const char* targetID3;
-    const char* targetVal3;
+    double targetID3;
+    double targetVal3;
     UnlockType buffUnlockType;
-    const char* primaryID;
-    const char* primaryVal;
+    double primaryID;
+    double primaryVal;
     UnlockType buffUnlockType2;
-    const char* primaryID2;
-    const char* primaryVal2;
+    double primaryID2;
+    double primaryVal2;
     UnlockType buffUnlockType3;
-    const char* primaryID3;
-    const char* primaryVal3;
-    const char* desc;
-    const char* buyCoin;
+    double primaryID3;
+    double primaryVal3;
+    std::string_view desc[3];
+    double buyCoin;
     int32_t stratum;
     int32_t group;
 };

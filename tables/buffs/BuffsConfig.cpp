@@ -75,14 +75,61 @@ void BuffsConfig::Init() {
     for (std::string_view name : kLabelNames) {
         InitHierarchyLabelInfos(stratum++, name, kLabelDesc, kLabelColor);
     }
-    for (auto rows : {BuffRowsBuildings(), BuffRowsMilestones(), BuffRowsChainsEvents(), BuffRowsLate()}) {
+    const std::span<const BuffRow> spans[] = {BuffRowsBuildings(), BuffRowsMilestones(), BuffRowsChainsEvents(), BuffRowsLate()};
+    // Group sizes first, so that each group is laid out once when it is made.
+    std::vector<std::string> keys;
+    wf::OrderedMap<std::string, uint32_t> sizes;
+    for (const auto& rows : spans) {
         for (const BuffRow& r : rows) {
-            InitBuffs(r.id, r.type, r.name, r.effectType, r.targetID, r.targetVal, r.effectType2, r.targetID2,
-                      r.targetVal2, r.effectType3, r.targetID3, r.targetVal3, r.buffUnlockType, r.primaryID,
-                      r.primaryVal, r.buffUnlockType2, r.primaryID2, r.primaryVal2, r.buffUnlockType3,
-                      r.primaryID3, r.primaryVal3, r.desc, r.buyCoin, r.stratum, r.group);
+            keys.push_back(GroupKey(r.id, r.buffUnlockType, r.buffUnlockType2, r.buffUnlockType3));
+            ++sizes[keys.back()];
         }
     }
+    m_BuffsByKey.reserve(m_BuffsByKey.size() + keys.size());
+    size_t row = 0;
+    for (const auto& rows : spans) {
+        for (const BuffRow& r : rows) {
+            std::string& key = keys[row++];
+            if (Refused(r.id)) continue;
+            BuffInfo info;
+            info.ID = r.id;
+            info.Type = r.type;
+            info.Name.assign(std::begin(r.name), std::end(r.name));
+            info.BuyCoin = r.buyCoin;
+            info.Desc.assign(std::begin(r.desc), std::end(r.desc));
+            info.stratum = r.stratum;
+            info.group = r.group;
+            info.EffectType = r.effectType, info.targetID = r.targetID, info.targetVal = r.targetVal;
+            info.EffectType2 = r.effectType2, info.targetID2 = r.targetID2, info.targetVal2 = r.targetVal2;
+            info.EffectType3 = r.effectType3, info.targetID3 = r.targetID3, info.targetVal3 = r.targetVal3;
+            info.buffUnlockType = r.buffUnlockType, info.primaryID = r.primaryID, info.primaryVal = r.primaryVal;
+            info.buffUnlockType2 = r.buffUnlockType2, info.primaryID2 = r.primaryID2, info.primaryVal2 = r.primaryVal2;
+            info.buffUnlockType3 = r.buffUnlockType3, info.primaryID3 = r.primaryID3, info.primaryVal3 = r.primaryVal3;
+            const uint32_t groupSize = *sizes.Find(key);
+            File(std::move(info), std::move(key), groupSize);
+        }
+    }
+    BuildPass();
+}
+
+void BuffsConfig::BuildPass() const {
+    static const std::string kEventsOnly = NameOf(UnlockType::UnlockedFunction);
+    m_PassRows.clear();
+    m_PassGroups.clear();
+    m_PassRows.reserve(static_cast<size_t>(m_Count));
+    m_PassGroups.reserve(m_Buffs.size());
+    for (const auto& [key, group] : m_Buffs) {
+        const auto begin = static_cast<uint32_t>(m_PassRows.size());
+        for (const auto& [id, info] : group) {
+            m_PassRows.push_back({id, info.buffUnlockType, info.buffUnlockType2, info.buffUnlockType3, info.primaryID,
+                                  info.primaryVal, info.primaryID2, info.primaryVal2, info.primaryID3, info.primaryVal3});
+        }
+        m_PassGroups.push_back({begin, static_cast<uint32_t>(m_PassRows.size()), key == kEventsOnly});
+    }
+    // Records are built in pass order, so row i's record is usually the i-th.
+    m_RecordAt.resize(m_PassRows.size());
+    for (size_t i = 0; i < m_RecordAt.size(); ++i) m_RecordAt[i] = static_cast<uint32_t>(i);
+    m_PassStale = false;
 }
 
 void BuffsConfig::InitHierarchyLabelInfos(int stratum, std::string_view name, std::string_view desc,
@@ -106,19 +153,12 @@ bool BuffsConfig::InitBuffs(int id, BuffType type, std::string_view name, Effect
                             UnlockType buffUnlockType3, std::string_view primaryID3,
                             std::string_view primaryVal3, std::string_view desc, std::string_view buyCoin,
                             int stratum, int group) {
-    // A repeated id would leave one of the two rows unreachable and the other
-    // in a second group; refuse it loudly and go on with the rest.
-    if (m_BuffsByKey.Contains(id)) {
-        wf::Log::Error("m_BuffsByKey:" + std::to_string(id) + " filed twice");
-        ++m_FilingErrors;
-        return false;
-    }
+    if (Refused(id)) return false;
     BuffInfo info;
     info.ID = id;
     info.Type = type;
     info.InitName(name);
     info.BuyCoin = ParseBuffNumber(buyCoin);
-    info.Icon = "Art/Buffs/" + std::to_string(id);
     info.InitDesc(desc);
     info.stratum = stratum;
     info.group = group;
@@ -128,11 +168,31 @@ bool BuffsConfig::InitBuffs(int id, BuffType type, std::string_view name, Effect
     FillSlot(info.buffUnlockType, info.primaryID, info.primaryVal, buffUnlockType, primaryID, primaryVal);
     FillSlot(info.buffUnlockType2, info.primaryID2, info.primaryVal2, buffUnlockType2, primaryID2, primaryVal2);
     FillSlot(info.buffUnlockType3, info.primaryID3, info.primaryVal3, buffUnlockType3, primaryID3, primaryVal3);
-    ++m_Count;
-    std::string key = GroupKey(id, buffUnlockType, buffUnlockType2, buffUnlockType3);
-    m_BuffsByKey.Insert(id, key);
-    m_Buffs[key].Insert(id, std::move(info));
+    File(std::move(info), GroupKey(id, buffUnlockType, buffUnlockType2, buffUnlockType3), 1);
     return true;
+}
+
+bool BuffsConfig::Refused(int id) {
+    // A repeated id would leave one of the two rows unreachable and the other
+    // in a second group; refuse it loudly and go on with the rest.
+    if (!m_BuffsByKey.Contains(id)) return false;
+    wf::Log::Error("m_BuffsByKey:" + std::to_string(id) + " filed twice");
+    ++m_FilingErrors;
+    return true;
+}
+
+void BuffsConfig::File(BuffInfo&& info, std::string key, uint32_t groupSize) {
+    const int id = info.ID;
+    info.Icon = "Art/Buffs/" + std::to_string(id);
+    ++m_Count;
+    auto* group = m_Buffs.Find(key);
+    if (group == nullptr) {
+        group = &m_Buffs[key];
+        group->reserve(groupSize);
+    }
+    group->Insert(id, std::move(info));
+    m_BuffsByKey.Insert(id, std::move(key));
+    m_PassStale = true;
 }
 
 const BuffInfo* BuffsConfig::GetBuffInfosByID(int id) const {
@@ -179,21 +239,28 @@ bool BuffsConfig::CalcBuffEffect(int buffID) const {
 
 int32_t BuffsConfig::CheckBuffUnlock(wf::OrderedMap<int, BuffData>& records,
                                      const BuffUnlockTest& switchUnlockType) const {
-    static const std::string kEventsOnly = NameOf(UnlockType::UnlockedFunction);
+    if (m_PassStale) BuildPass();
     int32_t count = 0;
-    for (const auto& [key, group] : m_Buffs) {
+    const size_t recordCount = records.size();
+    for (const PassGroup& group : m_PassGroups) {
         // Event items are unlocked by their events, never by the pass.
-        if (key == kEventsOnly) continue;
-        for (const auto& [id, info] : group) {
-            BuffData* record = records.Find(id);
-            if (record == nullptr || record->S != InfoState::N) continue;
-            const bool unlocked =
-                ConditionHolds(switchUnlockType, id, info.buffUnlockType, info.primaryID, info.primaryVal) &&
-                ConditionHolds(switchUnlockType, id, info.buffUnlockType2, info.primaryID2, info.primaryVal2) &&
-                ConditionHolds(switchUnlockType, id, info.buffUnlockType3, info.primaryID3, info.primaryVal3);
+        if (group.eventsOnly) continue;
+        for (uint32_t i = group.begin; i < group.end; ++i) {
+            const PassRow& row = m_PassRows[i];
+            uint32_t& at = m_RecordAt[i];
+            if (at >= recordCount || records.begin()[at].first != row.id) {
+                const long found = records.IndexOf(row.id);
+                if (found < 0) continue;
+                at = static_cast<uint32_t>(found);
+            }
+            BuffData& record = records.begin()[at].second;
+            if (record.S != InfoState::N) continue;
+            const bool unlocked = ConditionHolds(switchUnlockType, row.id, row.type1, row.primaryID1, row.primaryVal1) &&
+                                  ConditionHolds(switchUnlockType, row.id, row.type2, row.primaryID2, row.primaryVal2) &&
+                                  ConditionHolds(switchUnlockType, row.id, row.type3, row.primaryID3, row.primaryVal3);
             // The first locked row that fails holds back the rest of its group.
             if (!unlocked) break;
-            record->SetState(id, InfoState::U);
+            record.SetState(row.id, InfoState::U);
             ++count;
         }
     }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/state/BuffData.h"
 #include "core/state/GameEnums.h"
@@ -100,5 +101,29 @@ public:
     wf::OrderedMap<std::string, wf::OrderedMap<int32_t, BuffInfo>> m_Buffs;
 
 private:
+    // What the unlock pass reads of a row, in pass order (groups in order, rows
+    // in filing order within them), so the pass walks one array.
+    struct PassRow {
+        int32_t id;
+        UnlockType type1, type2, type3;
+        double primaryID1, primaryVal1, primaryID2, primaryVal2, primaryID3, primaryVal3;
+    };
+    struct PassGroup {
+        uint32_t begin, end;  // rows [begin, end) of m_PassRows
+        bool eventsOnly;      // unlocked by their events, never by the pass
+    };
+    // Lays the rows out for the pass; filing marks it stale, the next pass redoes it.
+    void BuildPass() const;
+    // Whether id was filed already (a loud filing error).
+    bool Refused(int id);
+    // Files a built row under its group `key`; a new group makes room for `groupSize` rows.
+    void File(BuffInfo&& info, std::string key, uint32_t groupSize);
+
     int32_t m_FilingErrors = 0;
+    mutable bool m_PassStale = true;
+    mutable std::vector<PassRow> m_PassRows;
+    mutable std::vector<PassGroup> m_PassGroups;
+    // Where each row's record stood in the records last passed: checked by id
+    // and looked up again only when the records are laid out differently.
+    mutable std::vector<uint32_t> m_RecordAt;
 };

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -258,6 +257,13 @@ TEST_F(TipsViewTest, Confirm2JumpsForEachExtraPressAndQuitCancelsAnyTime) {
     EXPECT_TRUE(answers_[1].layerClosed);
 }
 
+// A loaded video that is never shown.
+struct ReadyVideo : RewardedVideo {
+    bool IsReady() const override { return true; }
+    void Show(RewardedVideoShowListener) override {}
+    void Release() override {}
+};
+
 // The tenfold button by the day's count and whether a video is ready.
 struct TenfoldCase : wf::test::NamedCase {
     int count;
@@ -267,19 +273,12 @@ struct TenfoldCase : wf::test::NamedCase {
     bool adPending;  // a video was asked for
 };
 
-// A loaded video that shows nothing; the test answers for it.
-struct ReadyVideo : RewardedVideo {
-    bool IsReady() const override { return true; }
-    void Show(RewardedVideoShowListener) override {}
-    void Release() override {}
-};
-
 class Tenfold : public TipsViewTest, public ::testing::WithParamInterface<TenfoldCase> {};
 
 TEST_P(Tenfold, ChoosesVideoOrLetterAndNeverLosesTheReward) {
     const TenfoldCase& c = GetParam();
     player_->ADDevilsEyeCount = c.count;
-    if (c.videoLoaded) control_->m_ADManager.m_RewardedVideoSdk.rewardAd = std::make_shared<ReadyVideo>();
+    control_->m_ADManager.m_RewardedVideoSdk.rewardAd = c.videoLoaded ? std::make_shared<ReadyVideo>() : nullptr;
     const DevilsEyeInfo* outcome = &hub_->m_DevilsEyeConfig.GetDevilsEyes().begin()->second;
     tips_->ShowDevilsEyeDouble("Lucky!", Record0(), 1500, true, outcome);
     const std::string popup = "DevilsEye/Popup/Popup - Small/";
