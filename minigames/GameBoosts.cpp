@@ -49,8 +49,10 @@ bool RefusePending(bool pending) {
     return pending;
 }
 
-// The delcurrency reply of a paid start: true when the server took the bottles.
-bool PaidReplyValid(bool ret, const std::string& str, int magicBottle) {
+// The delcurrency reply of a paid start: frees the boost's buttons; true when
+// the server took the bottles (the currency bar then shows the change).
+bool PaidReplyValid(bool& pending, bool ret, const std::string& str, int magicBottle) {
+    pending = false;
     UserControl* control = Control();
     if (!control || !control->GetCurrency(ret, str, true)) return false;
     if (magicBottle != 0) {
@@ -148,12 +150,13 @@ void GameCandyBar::ButtonPlay(CallbackFun done) {
     auto reply = [this, done](bool ret, const std::string& str, int magicBottle) {
         CallbackButtonPlay(ret, str, magicBottle, done);
     };
-    m_Pending = control->DelCurrency(reply, m_Num);
+    // Raised before the request, so that no reply can come before it.
+    m_Pending = true;
+    if (!control->DelCurrency(reply, m_Num)) m_Pending = false;
 }
 
 void GameCandyBar::CallbackButtonPlay(bool ret, const std::string& str, int magicBottle, const CallbackFun& done) {
-    m_Pending = false;
-    if (!PaidReplyValid(ret, str, magicBottle)) return;
+    if (!PaidReplyValid(m_Pending, ret, str, magicBottle)) return;
     StartOpen();
     Done(done);
 }
@@ -192,7 +195,8 @@ void DailyBoost::ButtonPlay(CallbackFun done) {
         auto reply = [this, done](bool ret, const std::string& str, int magicBottle) {
             CallbackButtonPlay(ret, str, magicBottle, done);
         };
-        m_Pending = control->DelCurrency(reply, m_Num);
+        m_Pending = true;
+        if (!control->DelCurrency(reply, m_Num)) m_Pending = false;
         return;
     }
     Opened();
@@ -201,8 +205,7 @@ void DailyBoost::ButtonPlay(CallbackFun done) {
 }
 
 void DailyBoost::CallbackButtonPlay(bool ret, const std::string& str, int magicBottle, const CallbackFun& done) {
-    m_Pending = false;
-    if (!PaidReplyValid(ret, str, magicBottle)) return;
+    if (!PaidReplyValid(m_Pending, ret, str, magicBottle)) return;
     Opened();
     Done(done);
 }
@@ -315,6 +318,8 @@ bool MinGameAD::Receive(CallbackFun5 done) {
         }
         if (done) done(ret, str, value);
     };
-    m_ReceivePending = GameConfig::Instance->ReceiveOther(RewardType::M, ADCount, paid);
-    return m_ReceivePending;
+    m_ReceivePending = true;
+    const bool sent = GameConfig::Instance->ReceiveOther(RewardType::M, ADCount, paid);
+    if (!sent) m_ReceivePending = false;
+    return sent;
 }

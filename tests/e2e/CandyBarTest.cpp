@@ -5,70 +5,19 @@
 // and when the server's clock has moved an hour on the gold is plain again.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 
-#include "E2eSteps.h"
-#include "core/NetSettings.h"
-#include "core/RegisterGameComponents.h"
+#include "GameOnServer.h"
 #include "core/loop/UserControl.h"
-#include "core/net/AppInfo.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/http/CurlHttpClient.h"
-#include "engine/input/EventSystem.h"
 #include "minigames/SmallGameManager.h"
 #include "minigames/SmallGameView.h"
 #include "panels/UIControl.h"
-#include "platform/RewardedVideoStandIn.h"
-#include "server/ServerHarness.h"
-#include "tables/GameConfig.h"
 
 namespace {
 
-using wf::server::test::ServerHarness;
-
 constexpr const char* kPanel = "Canvas/UIControl/SmallGameView/GameCandyBar";
 
-class CandyBarEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_GT(server_.port, 0);
-        settings_.Server("127.0.0.1", server_.port);
-        for (size_t i = 0; i < 3; ++i) settings_.Store().SetString(AppInfo::kSignPieceKeys[i], ServerHarness::kPieces[i]);
-        settings_.Store().SetString("TQGUID", ServerHarness::kPlayer);
-        previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
-        previousVideo_ = RewardedVideoService::SetShared(std::make_shared<RewardedVideoStandIn>());
-        GameConfig::Instance = &config_;
-        config_.Init();
-        RegisterGameComponents();
-        root_ = wf::Resources::Root();
-        wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
-    }
-    void TearDown() override {
-        input_.reset();
-        runner_.reset();
-        wf::Resources::SetRoot(root_);
-        RewardedVideoService::SetShared(previousVideo_);
-        wf::HttpClient::SetShared(previousHttp_);
-        GameConfig::Instance = nullptr;
-    }
-    bool StepUntil(const std::function<bool()>& done) { return ::StepUntil(*runner_, done); }
-
-    ServerHarness server_;
-    NetSettings settings_;
-    GameConfig config_;
-    std::shared_ptr<wf::HttpClient> previousHttp_;
-    std::shared_ptr<RewardedVideoService> previousVideo_;
-    std::string root_;
-    std::unique_ptr<wf::HeadlessRunner> runner_;
-    std::unique_ptr<wf::EventSystem> input_;
-    wf::LogCapture log_;
-};
+class CandyBarEndToEnd : public GameOnServer {};
 
 TEST_F(CandyBarEndToEnd, BoughtWithBottlesItTriplesTroublemakerGoldForItsHourAndCostsItsPriceOnce) {
     wf::server::GiftCode bottles;
@@ -77,8 +26,7 @@ TEST_F(CandyBarEndToEnd, BoughtWithBottlesItTriplesTroublemakerGoldForItsHourAnd
     bottles.amount = 50;
     ASSERT_TRUE(server_.storage->AddGift(bottles));
 
-    runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
-    input_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
+    MakeGame(0.1);
     runner_->GetEngine().LoadScene("StartGame");
     ASSERT_TRUE(StepUntil([&] { return UserControl::Instance && UserControl::Instance->IsStartGame(); }));
     UserControl& control = *UserControl::Instance;
