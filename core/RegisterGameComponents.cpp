@@ -24,12 +24,15 @@
 #include "minigames/GameDecorationView.h"
 #include "minigames/HostedPanel.h"
 #include "minigames/SmallGameView.h"
+#include "panels/AchievementItem.h"
 #include "panels/AchievementsView.h"
 #include "panels/ActivityView.h"
 #include "panels/BaseBarView.h"
 #include "panels/BuffsView.h"
+#include "panels/BuildingItem.h"
 #include "panels/BuildingsView.h"
 #include "panels/ButtonBarView.h"
+#include "panels/CatalogueList.h"
 #include "panels/ChallengeView.h"
 #include "panels/ChestView.h"
 #include "panels/DestroyObject.h"
@@ -44,6 +47,7 @@
 #include "panels/TopButtonBarView.h"
 #include "panels/TroublemakerView.h"
 #include "panels/UIControl.h"
+#include "panels/UpgradeItem.h"
 #include "tables/GameConfig.h"
 
 void RegisterGameComponents() {
@@ -74,6 +78,13 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<GestureDetector>("GestureDetector");
     ComponentRegistry::Register<SmallGameView>("SmallGameView");
     ComponentRegistry::Register<FullView>("FullView");
+    ComponentRegistry::Register<BuildingItem>("BuildingItem");
+    ComponentRegistry::Register<ShowBuffsView>("ShowBuffsView");
+    ComponentRegistry::Register<ShowAchieviementsView>("ShowAchieviementsView");
+    ComponentRegistry::Register<BuffItem>("BuffItem");
+    ComponentRegistry::Register<AchItem>("AchItem");
+    ComponentRegistry::Register<AchievementItem>("AchievementItem");
+    ComponentRegistry::Register<UpgradeItem>("UpgradeItem");
     ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");
     ComponentRegistry::Register<BuildingsView>("BuildingsView");
     ComponentRegistry::Register<BuffsView>("BuffsView");

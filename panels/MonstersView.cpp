@@ -81,6 +81,10 @@ void MonstersView::Start() {
         const wf::Vec3 here = Owner().LocalPosition();
         CTUtils::SetLocalPosition(Owner(), {here.x, game->m_PintPos.y, here.z});
     }
+    // The divider under the row, when the scene has one.
+    if (wf::GameObject* divider = UIControl::Instance ? fight::Child(&UIControl::Instance->Owner(), "CutApartView") : nullptr) {
+        ToolsUI::SetPost(divider);
+    }
     if (m_AttText && UserControl::Instance && UserControl::Instance->m_SData) {
         m_AttText->SetText(ToolsManager::NumFormat(UserControl::Instance->m_SData->BuildingsProduceSum2));
     }

@@ -5,19 +5,34 @@
 // and when the server's clock has moved an hour on the gold is plain again.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
-#include "GameOnServer.h"
+#include "SceneStartFixture.h"
 #include "core/loop/UserControl.h"
 #include "minigames/SmallGameManager.h"
 #include "minigames/SmallGameView.h"
 #include "panels/UIControl.h"
+#include "platform/RewardedVideoStandIn.h"
 
 namespace {
 
 constexpr const char* kPanel = "Canvas/UIControl/SmallGameView/GameCandyBar";
 
-class CandyBarEndToEnd : public GameOnServer {};
+class CandyBarEndToEnd : public SceneStartFixture {
+protected:
+    void SetUp() override {
+        previousVideo_ = RewardedVideoService::SetShared(std::make_shared<RewardedVideoStandIn>());
+        SceneStartFixture::SetUp();
+    }
+    void TearDown() override {
+        SceneStartFixture::TearDown();
+        RewardedVideoService::SetShared(previousVideo_);
+    }
+
+    std::shared_ptr<RewardedVideoService> previousVideo_;
+    wf::LogCapture log_;
+};
 
 TEST_F(CandyBarEndToEnd, BoughtWithBottlesItTriplesTroublemakerGoldForItsHourAndCostsItsPriceOnce) {
     wf::server::GiftCode bottles;
@@ -26,8 +41,7 @@ TEST_F(CandyBarEndToEnd, BoughtWithBottlesItTriplesTroublemakerGoldForItsHourAnd
     bottles.amount = 50;
     ASSERT_TRUE(server_.storage->AddGift(bottles));
 
-    MakeGame(0.1);
-    runner_->GetEngine().LoadScene("StartGame");
+    LoadStartGame();
     ASSERT_TRUE(StepUntil([&] { return UserControl::Instance && UserControl::Instance->IsStartGame(); }));
     UserControl& control = *UserControl::Instance;
     SmallGameManager& games = *control.m_SmallGameManager;

@@ -4,12 +4,10 @@
 // afterwards holds that gold.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "E2eSteps.h"
 #include "core/NetSettings.h"
 #include "core/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
@@ -38,8 +36,7 @@ class FightEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_GT(server_.port, 0);
-        settings_.Server("127.0.0.1", server_.port);
-        for (size_t i = 0; i < 3; ++i) settings_.Store().SetString(AppInfo::kSignPieceKeys[i], ServerHarness::kPieces[i]);
+        UseServer(settings_, server_);
         previous_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
         GameConfig::Instance = &config_;
         config_.Init();
@@ -50,17 +47,6 @@ protected:
         wf::HttpClient::SetShared(previous_);
         GameConfig::Instance = nullptr;
         wf::Application::ClearQuit();
-    }
-
-    // Frames until `done` holds; false after 20 s of real time.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            runner_.Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
     }
 
     // The gold of the victory just won, from the formulas alone: the level's
@@ -83,7 +69,7 @@ protected:
 
 TEST_F(FightEndToEnd, TapsAndAMinuteOfFightingPayWhatTheFormulasGiveAndTheSaveHoldsIt) {
     UserControl* control = runner_.GetEngine().CreateObject("UserControl")->AddComponent<UserControl>();
-    ASSERT_TRUE(StepUntil([&] {
+    ASSERT_TRUE(StepUntil(runner_, [&] {
         return control->IsStartGame() && UIControl::Find<ChallengeView>(ViewType::ChallengeView) != nullptr;
     })) << "a new player goes straight into play";
     const std::string id = control->GetGUID();
@@ -119,7 +105,7 @@ TEST_F(FightEndToEnd, TapsAndAMinuteOfFightingPayWhatTheFormulasGiveAndTheSaveHo
     EXPECT_EQ(player.ChallengeDatas.L, victories + 1) << "automatic advance, no boss reached";
 
     control->SavePlyaerData(ExitGameType::Empty, "自动保存");
-    ASSERT_TRUE(StepUntil([&] { return !server_.Stored(id).empty(); }));
+    ASSERT_TRUE(StepUntil(runner_, [&] { return !server_.Stored(id).empty(); }));
     std::unique_ptr<SavedData> saved = ToolsJson::LoadJsonFile3<SavedData>(server_.Stored(id));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Coins[CoinType::GoldenCoin], goldBefore + expected);

@@ -4,38 +4,52 @@
 // uploaded at once.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 
-#include "GameOnServer.h"
+#include "SceneStartFixture.h"
 #include "core/loop/UserControl.h"
+#include "core/net/AppInfo.h"
 #include "core/scenes/GameOffLineView.h"
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/http/CurlHttpClient.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Presenter.h"
 #include "engine/ui/Text.h"
+#include "platform/RewardedVideoStandIn.h"
+#include "server/ServerHarness.h"
+#include "tables/GameConfig.h"
 
 namespace {
 
 constexpr const char* kPanel = "Canvas/UIControl/SmallGameView/GameOffLineView";
 
-class OfflineEarningsEndToEnd : public GameOnServer {
+class OfflineEarningsEndToEnd : public SceneStartFixture {
 protected:
     void SetUp() override {
-        GameOnServer::SetUp();
+        standIn_ = std::make_shared<RewardedVideoStandIn>();
         standIn_->settings.countdown = 2;
+        previousVideo_ = RewardedVideoService::SetShared(standIn_);
+        SceneStartFixture::SetUp();
     }
-    bool Shown(const std::string& path) {
-        wf::GameObject* object = runner_->Find(path);
-        return object && object->ActiveInHierarchy();
+    void TearDown() override {
+        SceneStartFixture::TearDown();
+        RewardedVideoService::SetShared(previousVideo_);
     }
-    std::string TextOf(const std::string& path) {
-        wf::GameObject* object = runner_->Find(path);
-        wf::Text* text = object ? object->GetComponent<wf::Text>() : nullptr;
-        return text ? text->GetText() : "<no text at " + path + ">";
-    }
+
+    std::shared_ptr<RewardedVideoStandIn> standIn_;
+    std::shared_ptr<RewardedVideoService> previousVideo_;
+    wf::LogCapture log_;
 };
 
 TEST_F(OfflineEarningsEndToEnd, TwoHoursAwayPaidDoubleAfterAWatchedVideo) {
@@ -51,8 +65,7 @@ TEST_F(OfflineEarningsEndToEnd, TwoHoursAwayPaidDoubleAfterAWatchedVideo) {
         ASSERT_EQ(server_.Upload(ToolsJson::SaveJsonFile2(saved)).Ret(), "OK");
     }
 
-    MakeGame(0.1);
-    runner_->GetEngine().LoadScene("StartGame");
+    LoadStartGame();
     ASSERT_TRUE(StepUntil([&] { return Shown(kPanel) || log_.Contains("ShowLetter"); }));
     ASSERT_TRUE(Shown(kPanel));
     UserControl& control = *UserControl::Instance;

@@ -132,6 +132,35 @@ TEST_F(MonstersViewTest, AChargedBallTapRollsItsCriticalThenDrawsItsNewGem) {
     }
 }
 
+// A critical burst: ice bubbles and a puff over the troublemaker, gone a second after it ends.
+TEST_F(MonstersViewTest, ACriticalHeroBurstPuffsAndEveryHitIsDoubled) {
+    StartFight();
+    Run(0.5);
+    Attacker(2000).AttSum = 1;
+    Fight().m_MaxHP = Fight().m_CurrentHP = 1e9;
+    const double chance = config_.m_MonstersConfig.GetCriticalPro(Attacker(2000), Player().CharacterDatas[2000]);
+    uint64_t seed = 1;
+    for (;; ++seed) {
+        wf::Random::Shared().Seed(seed);
+        if (wf::Random::Shared().Range(0.0f, 100.0f) <= chance) break;
+    }
+    Row().Stop();
+    Emitter(0, "WorldSpaceConstraintAttractor")->Clear();
+    wf::Random::Shared().Seed(seed);
+    ASSERT_TRUE(events_.Click(SlotPath(0)));
+    EXPECT_EQ(Emitter(0, "AlignToDirection")->texture, "Art/Monsters/IceBubble");
+    wf::GameObject* fight = At(kFight);
+    auto puffs = [&] {
+        int n = 0;
+        for (size_t i = 0; i < fight->ChildCount(); ++i) n += fight->Child(i)->Name() == "Puff" && fight->Child(i)->ActiveSelf();
+        return n;
+    };
+    EXPECT_EQ(puffs(), 1);
+    Run(3.0);  // three particles of 2 each and one more of 2 when the burst ends
+    EXPECT_EQ(Fight().m_MaxHP - Fight().m_CurrentHP, 8);
+    EXPECT_EQ(puffs(), 0);
+}
+
 TEST_F(MonstersViewTest, ATapOnARunningBurstSpendsTheChargeAndFiresNothing) {
     Own(7574);
     Unlock(2001);

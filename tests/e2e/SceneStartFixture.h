@@ -1,7 +1,7 @@
-// GameOnServer: the whole game against the real server on a loopback port: the
-// signed-in player id, the real HTTP client, the desktop video stand-in, the
-// filled catalogues and the game's own assets. A test makes the runner and
-// loads the first scene itself.
+// SceneStartFixture: the real server on a loopback port, the game's settings
+// pointed at it for the harness's player, the real HTTP client, the filled
+// catalogue hub and the game's own scene files, for tests that start the game
+// from its StartGame scene on a headless engine and drive it by clicks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,22 +19,19 @@
 #include "engine/Resources.h"
 #include "engine/http/CurlHttpClient.h"
 #include "engine/input/EventSystem.h"
-#include "platform/RewardedVideoStandIn.h"
+#include "engine/ui/Text.h"
 #include "server/ServerHarness.h"
 #include "tables/GameConfig.h"
 
-class GameOnServer : public ::testing::Test {
+class SceneStartFixture : public ::testing::Test {
 protected:
     using ServerHarness = wf::server::test::ServerHarness;
 
     void SetUp() override {
         ASSERT_GT(server_.port, 0);
-        settings_.Server("127.0.0.1", server_.port);
-        for (size_t i = 0; i < 3; ++i) settings_.Store().SetString(AppInfo::kSignPieceKeys[i], ServerHarness::kPieces[i]);
+        UseServer(settings_, server_);
         settings_.Store().SetString("TQGUID", ServerHarness::kPlayer);
         previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
-        standIn_ = std::make_shared<RewardedVideoStandIn>();
-        previousVideo_ = RewardedVideoService::SetShared(standIn_);
         GameConfig::Instance = &config_;
         config_.Init();
         RegisterGameComponents();
@@ -45,25 +42,34 @@ protected:
         input_.reset();
         runner_.reset();
         wf::Resources::SetRoot(root_);
-        RewardedVideoService::SetShared(previousVideo_);
         wf::HttpClient::SetShared(previousHttp_);
         GameConfig::Instance = nullptr;
     }
-    // A headless game with pointer input, `frame` seconds a frame.
-    void MakeGame(double frame) {
-        runner_ = std::make_unique<wf::HeadlessRunner>(frame);
+
+    // A new engine (frames of a tenth of a second) with input, loading the StartGame scene.
+    void LoadStartGame() {
+        input_.reset();
+        runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
         input_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
+        runner_->GetEngine().LoadScene("StartGame");
     }
     bool StepUntil(const std::function<bool()>& done) { return ::StepUntil(*runner_, done); }
+    bool Shown(const std::string& path) {
+        wf::GameObject* object = runner_->Find(path);
+        return object && object->ActiveInHierarchy();
+    }
+    std::string TextOf(const std::string& path) { return TextOf(runner_->Find(path), ""); }
+    std::string TextOf(wf::GameObject* root, const std::string& path) {
+        wf::GameObject* object = root && !path.empty() ? root->Find(path) : root;
+        wf::Text* text = object ? object->GetComponent<wf::Text>() : nullptr;
+        return text ? text->GetText() : "<no text at " + path + ">";
+    }
 
     ServerHarness server_;
     NetSettings settings_;
     GameConfig config_;
     std::shared_ptr<wf::HttpClient> previousHttp_;
-    std::shared_ptr<RewardedVideoStandIn> standIn_;
-    std::shared_ptr<RewardedVideoService> previousVideo_;
     std::string root_;
     std::unique_ptr<wf::HeadlessRunner> runner_;
     std::unique_ptr<wf::EventSystem> input_;
-    wf::LogCapture log_;
 };
