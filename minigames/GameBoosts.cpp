@@ -65,15 +65,6 @@ void Done(const CallbackFun& done) {
     if (done) done();
 }
 
-// The festivals that may drop when the gold switch starts: 10012, 10016 and
-// 10026, in that order. Festival 10012 has no drop check yet; its call goes first.
-void GoldSwitchDrops(SmallGameManager& games) {
-    games.Festival10016.CheckBuff();
-    games.Festival10026.CheckBuff();
-}
-
-void ShiningVeilDrops(SmallGameManager&) { SeasonDrops::ShiningVeilStarted(); }
-
 UpgradeList Inherits(std::initializer_list<int> ids) {
     UpgradeList list;
     for (int id : ids) list.Insert(id, UpgradeType::Inherit);
@@ -178,8 +169,7 @@ void DailyBoost::Opened() {
     const int d = CheckNodeBought(m_Keys.doublingNode) ? 2 * m_Timer : m_Timer;
     Extend(d);
     RecalcProduce();
-    UserControl* control = Control();
-    if (control && control->m_SmallGameManager) m_Keys.drops(*control->m_SmallGameManager);
+    m_Keys.drops();
 }
 
 bool DailyBoost::RefuseRunning() const {
@@ -225,7 +215,7 @@ GameGoldSwitch::GameGoldSwitch(int ID, int tagetID)
     : DailyBoost(ID, tagetID, &SavedData::GoldSwitchTimer, &SavedData::ADGameGoldSwitchDay,
                  &SavedData::ADGameGoldSwitchDayCount, Inherits({7100, 7101, 7102, 7103, 7099, 7253}),
                  Keys{"GameGoldSwitchViewButtonPlay", 2, "GameGoldSwitchViewButtonAD", ADFunType::AD_GoldSwitch, 7153,
-                      &GoldSwitchDrops}) {}
+                      &SeasonDrops::GoldSwitchStarted}) {}
 
 bool GameGoldSwitch::CheckInherit() const { return CheckNodeBought(7091); }
 
@@ -244,7 +234,7 @@ GameShiningVeil::GameShiningVeil(int ID, int tagetID)
     : DailyBoost(ID, tagetID, &SavedData::ShiningVeilTimer, &SavedData::ADGameShiningVeilDay,
                  &SavedData::ADGameShiningVeilDayCount, Inherits({7085, 7086, 7092}),
                  Keys{"GameShiningVeilViewButtonPlay", 3, "GameShiningVeilViewButtonAD", ADFunType::AD_ShiningVeil, 7152,
-                      &ShiningVeilDrops}) {
+                      &SeasonDrops::ShiningVeilStarted}) {
     for (int id : {6001, 6002, 6003}) m_Upgrade.Insert(id, UpgradeType::Buff);
 }
 

@@ -19,8 +19,6 @@
 #include "core/state/SavedData.h"
 #include "minigames/SmallGame.h"
 
-class SmallGameManager;
-
 // The candy bar's state between two rebirths.
 enum class ActivityStatus : int32_t {
     NotSatisfied = 0,  // not started since the last rebirth
@@ -106,7 +104,7 @@ public:
         const char* ad;  // throttle key of the start by video
         ADFunType adType;
         int doublingNode;  // doubles the duration while bought
-        void (*drops)(SmallGameManager&);  // festival drop hooks after a start
+        void (*drops)();  // the festival drop hooks of a start
     };
 
     const UpgradeList& GetUpgrade() const { return m_Upgrade; }
