@@ -18,6 +18,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
+#include "minigames/GameAdBoostViews.h"
+#include "minigames/GameCandyBarView.h"
+#include "minigames/GameDailyBoostViews.h"
 #include "minigames/GameDecorationView.h"
 #include "minigames/GameFestivalsPanels.h"
 #include "minigames/GamePaperView.h"
@@ -102,6 +105,11 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ScrollContent>("ScrollContent");
     ComponentRegistry::Register<PhilanthropistView>("PhilanthropistView");
     ComponentRegistry::Register<HostedPanel>("HostedPanel");
+    ComponentRegistry::Register<GameCandyBarView>("GameCandyBarView");
+    ComponentRegistry::Register<GameGoldSwitchView>("GameGoldSwitchView");
+    ComponentRegistry::Register<GameShiningVeilView>("GameShiningVeilView");
+    ComponentRegistry::Register<GameDoubleAttView>("GameDoubleAttView");
+    ComponentRegistry::Register<GameDoubleSpeedView>("GameDoubleSpeedView");
     ComponentRegistry::Register<GameChristmasView>("GameChristmasView");
     ComponentRegistry::Register<GameDevilsEyeView>("GameDevilsEyeView");
     ComponentRegistry::Register<GameNewsView>("GameNewsView");

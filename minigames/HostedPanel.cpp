@@ -9,7 +9,10 @@
 #include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
-void HostedPanel::Fields(wf::FieldList<HostedPanel>& f) { f.Add("gameID", &HostedPanel::gameID).Add("headline", &HostedPanel::headline); }
+wf::GameObject& HostedPanel::Body() {
+    wf::GameObject* child = body.empty() ? nullptr : Owner().Find(body);
+    return child ? *child : Owner();
+}
 
 void HostedPanel::LocaliseLabels(wf::GameObject& root) {
     std::vector<wf::Text*> labels;
@@ -23,7 +26,7 @@ void HostedPanel::LocaliseLabels(wf::GameObject& root) {
 void HostedPanel::Awake() {
     LocaliseLabels(Owner());
     const GameConfig* config = GameConfig::Instance;
-    wf::GameObject* title = Owner().Find(m_Body + "Popup/Headline/Text");
+    wf::GameObject* title = Body().Find("Popup/Headline/Text");
     wf::Text* text = title ? title->GetComponent<wf::Text>() : nullptr;
     if (text && config) {
         if (gameID > 0) {
@@ -36,7 +39,7 @@ void HostedPanel::Awake() {
             }
         }
     }
-    ToolsManager::OnClickAddListener(Owner().Find(m_Body + "Popup/Close Button"), [this] { Close(); }, AudioClipType::ButtonClick);
+    ToolsManager::OnClickAddListener(Body().Find("Popup/Close Button"), [this] { Close(); }, AudioClipType::ButtonClick);
 }
 
 void HostedPanel::Close() {

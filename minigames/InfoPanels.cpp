@@ -57,7 +57,7 @@ void UpgradeInfoView::LayoutRows(wf::GameObject* upgrade, int columns) {
 
 void UpgradeInfoView::Awake() {
     HostedPanel::Awake();
-    m_View = m_Body.empty() ? &Owner() : Owner().Find(m_Body.substr(0, m_Body.size() - 1));
+    m_View = &Body();
 }
 
 void UpgradeInfoView::OnEnable() {
@@ -97,7 +97,7 @@ GameNewsView::GameNewsView()
     : UpgradeInfoView({TextType::JiChuGongNeng, TextType::News1, TextType::GongNengJieShao, TextType::News2,
                        TextType::UpgradeNumNews}) {
     gameID = 9018;
-    m_Body = "View/";
+    body = "View";
 }
 
 const UpgradeList* GameNewsView::List() {

@@ -27,7 +27,7 @@ struct UpgradeInfoTexts {
 };
 
 // A panel with the event's explanation ("Function") and its list of
-// improvements ("Upgrade"), under `m_Body`; it redraws on "BuffsStateBuy" while shown.
+// improvements ("Upgrade"), under `body`; it redraws on "BuffsStateBuy" while shown.
 class UpgradeInfoView : public HostedPanel {
 public:
     void Show();

@@ -6,6 +6,7 @@
 // that has not been through them holds them empty.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/state/AchievementData.h"
