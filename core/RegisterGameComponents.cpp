@@ -31,6 +31,8 @@
 #include "panels/DestroyObject.h"
 #include "panels/FloatingView.h"
 #include "panels/FullView.h"
+#include "panels/InheritsPan.h"
+#include "panels/InheritsView.h"
 #include "panels/MonstersView.h"
 #include "panels/NoviceGuideEndView.h"
 #include "panels/SettingsView.h"
@@ -68,6 +70,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<FloatingView>("FloatingView");
     ComponentRegistry::Register<SmallGameView>("SmallGameView");
     ComponentRegistry::Register<FullView>("FullView");
+    ComponentRegistry::Register<InheritsView>("InheritsView");
+    ComponentRegistry::Register<InheritsPan>("InheritsPan");
     ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");
     ComponentRegistry::Register<BuildingsView>("BuildingsView");
     ComponentRegistry::Register<BuffsView>("BuffsView");
