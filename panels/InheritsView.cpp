@@ -312,8 +312,10 @@ void InheritsView::ButtonEnd() {
 void InheritsView::FunEnd(CallbackType type, double /*value*/) {
     if (type != CallbackType::Confirm || m_InheritsViewState != InheritsViewState::FormalStart) return;
     if (!GameConfig::Instance) return;
-    GameConfig::Instance->m_InheritsConfig.StartInherit();
+    // The state first: the reset reloads the main scene, which may take this
+    // panel away before the call returns.
     m_InheritsViewState = InheritsViewState::FormalEnd;
+    GameConfig::Instance->m_InheritsConfig.StartInherit();
 }
 
 void InheritsView::Close() {

@@ -203,8 +203,13 @@ TEST_F(InheritsViewTest, ARebirthCreditsTheRoundOnceBuysNodesAndEndsWithTheRoot)
     ASSERT_TRUE(Click(View("ButtonStart")));
     ASSERT_TRUE(Shown(Tips("Confirm2")));
     EXPECT_EQ(TextOf(Tips("Confirm2/Text1")), "你准备好重新回归了吗？");
+    wf::Handle<wf::Component> view(view_);
     ASSERT_TRUE(Click(Tips("Confirm2/Buttons/Play")));
-    EXPECT_EQ(view_->m_InheritsViewState, InheritsViewState::FormalEnd);
+    if (view) {
+        EXPECT_EQ(view_->m_InheritsViewState, InheritsViewState::FormalEnd);
+    }
+    Step();
+    EXPECT_EQ(runner_->GetEngine().SceneName(), "Main") << "the main scene reloads";
     EXPECT_EQ(player_->MagicArrayNum, 1);
     EXPECT_EQ(player_->IsGameState, GameState::ReStartGame);
     EXPECT_EQ(player_->Coins[CoinType::MagicCoinRound], 0);
