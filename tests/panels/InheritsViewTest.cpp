@@ -211,7 +211,7 @@ TEST_F(InheritsViewTest, ARebirthCreditsTheRoundOnceBuysNodesAndEndsWithTheRoot)
     Step();
     EXPECT_EQ(runner_->GetEngine().SceneName(), "Main") << "the main scene reloads";
     EXPECT_EQ(player_->MagicArrayNum, 1);
-    EXPECT_EQ(player_->IsGameState, GameState::ReStartGame);
+    EXPECT_EQ(player_->IsGameState, GameState::StartGame) << "the reloaded scene plays the new round at once";
     EXPECT_EQ(player_->Coins[CoinType::MagicCoinRound], 0);
     EXPECT_EQ(player_->MagicCoinCurrent, 40) << "the credit happened once, at the start";
     EXPECT_EQ(player_->InheritDatas.Find(7010)->S, InfoState::B) << "nodes stay bought";
