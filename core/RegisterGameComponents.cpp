@@ -31,7 +31,7 @@
 #include "panels/DestroyObject.h"
 #include "panels/FloatingView.h"
 #include "panels/FullView.h"
-#include "panels/InheritsPan.h"
+#include "panels/ContentPan.h"
 #include "panels/InheritsView.h"
 #include "panels/MonstersView.h"
 #include "panels/NoviceGuideEndView.h"
@@ -71,7 +71,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<SmallGameView>("SmallGameView");
     ComponentRegistry::Register<FullView>("FullView");
     ComponentRegistry::Register<InheritsView>("InheritsView");
-    ComponentRegistry::Register<InheritsPan>("InheritsPan");
+    ComponentRegistry::Register<ContentPan>("ContentPan");
     ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");
     ComponentRegistry::Register<BuildingsView>("BuildingsView");
     ComponentRegistry::Register<BuffsView>("BuffsView");

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "panels/FullView.h"
-#include "panels/InheritsPan.h"
+#include "panels/ContentPan.h"
 #include "panels/PanelPrefab.h"
 #include "panels/PanelWiring.h"
 #include "panels/TipsView.h"
@@ -126,7 +126,7 @@ void InheritsView::Build() {
     ButtonItem(kRoot);
     // The tree opens on its root.
     wf::GameObject* viewport = view ? view->Find("ScrollViewConversation/Viewport") : nullptr;
-    InheritsPan* pan = viewport ? viewport->GetComponent<InheritsPan>() : nullptr;
+    ContentPan* pan = viewport ? viewport->GetComponent<ContentPan>() : nullptr;
     if (pan && Anchor(kRoot)) pan->Focus(*Anchor(kRoot));
 }
 

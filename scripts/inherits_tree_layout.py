@@ -134,7 +134,7 @@ def build(order, need):
                   [image("#2A1A4A", cornerRadius=20)], [
                       node("Viewport", rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-8, -8]),
                            [{"type": "RectMask", "fields": {"softness": 8}}, image("#1B1030"),
-                            {"type": "InheritsPan", "fields": {"m_Content": "View/ScrollViewConversation/Viewport/Content"}}],
+                            {"type": "ContentPan", "fields": {"m_Content": "View/ScrollViewConversation/Viewport/Content"}}],
                            [content])])
     bottom = lambda y, h: rect(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], anchoredPosition=[0, y],
                                sizeDelta=[-48, h])

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Presenter.h"
 #include "panels/FullView.h"
-#include "panels/InheritsPan.h"
+#include "panels/ContentPan.h"
 #include "panels/InheritsView.h"
 
 namespace {
@@ -122,7 +122,7 @@ TEST_F(InheritsViewTest, BrowsingSelectsAnyNodeAndBuysNothing) {
     EXPECT_EQ(player_->MagicCoinCurrent, 5);
 
     // A locked node can be selected and read, once panned into view.
-    Find(View("ScrollViewConversation/Viewport"))->GetComponent<InheritsPan>()->Focus(*Find(Node(7538)));
+    Find(View("ScrollViewConversation/Viewport"))->GetComponent<ContentPan>()->Focus(*Find(Node(7538)));
     Step();
     ASSERT_TRUE(Click(Node(7538, "Item/BG1")));
     Step();
@@ -237,7 +237,7 @@ TEST_F(InheritsViewTest, DraggingMovesTheTreeWithinItsWindow) {
     EXPECT_LT(moved.x, start.x);
     EXPECT_GT(moved.y, start.y);
     // Far beyond the edge it stops at the edge.
-    auto* pan = Find(View("ScrollViewConversation/Viewport"))->GetComponent<InheritsPan>();
+    auto* pan = Find(View("ScrollViewConversation/Viewport"))->GetComponent<ContentPan>();
     pan->MoveBy({100000, -100000});
     const float spare = (content->Transform().sizeDelta.x - Find(View("ScrollViewConversation/Viewport"))->LocalRect().width) / 2;
     EXPECT_FLOAT_EQ(content->Transform().anchoredPosition.x, spare);

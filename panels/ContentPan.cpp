@@ -1,23 +1,23 @@
-#include "panels/InheritsPan.h"
+#include "panels/ContentPan.h"
 
 #include <algorithm>
 
 #include "engine/render/Layout.h"
 
-void InheritsPan::OnDrag(const wf::PointerEvent& e) { MoveBy(e.delta); }
+void ContentPan::OnDrag(const wf::PointerEvent& e) { MoveBy(e.delta); }
 
-void InheritsPan::OnScroll(const wf::PointerEvent& e) {
+void ContentPan::OnScroll(const wf::PointerEvent& e) {
     MoveBy({-e.scrollDelta.x * kWheelStep, -e.scrollDelta.y * kWheelStep});
 }
 
-void InheritsPan::MoveBy(wf::Vec2 delta) {
+void ContentPan::MoveBy(wf::Vec2 delta) {
     if (!m_Content) return;
     wf::Vec2& at = m_Content->Transform().anchoredPosition;
     at = at + delta;
     Clamp();
 }
 
-void InheritsPan::Focus(const wf::GameObject& target) {
+void ContentPan::Focus(const wf::GameObject& target) {
     if (!m_Content) return;
     const wf::Rect window = Owner().LocalRect();
     // The target's centre in the window's units, from the window's top centre.
@@ -28,7 +28,7 @@ void InheritsPan::Focus(const wf::GameObject& target) {
     MoveBy({want.x - inWindow.x, want.y - inWindow.y});
 }
 
-void InheritsPan::Clamp() {
+void ContentPan::Clamp() {
     const wf::Rect window = Owner().LocalRect();
     wf::RectTransform& t = m_Content->Transform();
     const wf::Vec2 size = t.sizeDelta;

@@ -1,4 +1,5 @@
-// InheritsPan: lets the player move the rebirth tree around inside its window
+// ContentPan: lets the player move a large content (the rebirth tree, the
+// settings rows) around inside its window
 // by dragging (or with the wheel). It sits on the window (the viewport) and
 // moves the tree's content, which is kept covering the window wherever it is
 // larger than it, and centred where it is not. A drag that starts on a node
@@ -9,14 +10,14 @@
 #include "engine/GameObject.h"
 #include "engine/input/PointerEvent.h"
 
-class InheritsPan : public wf::Component, public wf::DragHandler, public wf::ScrollHandler {
+class ContentPan : public wf::Component, public wf::DragHandler, public wf::ScrollHandler {
 public:
     // Canvas units the tree moves per wheel step.
     static constexpr float kWheelStep = 80;
 
     // The content that moves (its pivot and anchors at the window's top centre).
     wf::Ref<wf::GameObject> m_Content;
-    static void Fields(wf::FieldList<InheritsPan>& f) { f.Add("m_Content", &InheritsPan::m_Content); }
+    static void Fields(wf::FieldList<ContentPan>& f) { f.Add("m_Content", &ContentPan::m_Content); }
 
     void OnDrag(const wf::PointerEvent& e) override;
     void OnScroll(const wf::PointerEvent& e) override;
