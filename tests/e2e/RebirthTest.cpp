@@ -2,100 +2,25 @@
 // the round's magic coins are credited once, the root is bought, the finish
 // resets the round and reloads the main scene, and once play resumes the
 // server holds the new state.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
-#include "E2eSteps.h"
-#include "core/NetSettings.h"
-#include "core/RegisterGameComponents.h"
-#include "core/loop/UserControl.h"
-#include "core/net/AppInfo.h"
-#include "core/state/RecordMembers.h"
-#include "core/tools/ToolsJson.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/http/CurlHttpClient.h"
-#include "engine/input/EventSystem.h"
+#include "MainSceneFixture.h"
 #include "panels/FullView.h"
 #include "panels/InheritsView.h"
 #include "panels/UIControl.h"
-#include "server/ServerHarness.h"
-#include "tables/GameConfig.h"
 
 namespace {
 
-using wf::server::test::ServerHarness;
-
-constexpr const char* kOffline = "Canvas/UIControl/SmallGameView/GameOffLineView";
 constexpr const char* kTree = "Canvas/UIControl/FullView/InheritsView";
 
-class RebirthEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_GT(server_.port, 0);
-        settings_.Server("127.0.0.1", server_.port);
-        for (size_t i = 0; i < 3; ++i) settings_.Store().SetString(AppInfo::kSignPieceKeys[i], ServerHarness::kPieces[i]);
-        settings_.Store().SetString("TQGUID", ServerHarness::kPlayer);
-        previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
-        GameConfig::Instance = &config_;
-        config_.Init();
-        RegisterGameComponents();
-        root_ = wf::Resources::Root();
-        wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
-    }
-    void TearDown() override {
-        input_.reset();
-        runner_.reset();
-        wf::Resources::SetRoot(root_);
-        wf::HttpClient::SetShared(previousHttp_);
-        GameConfig::Instance = nullptr;
-    }
-    bool Shown(const std::string& path) {
-        wf::GameObject* object = runner_->Find(path);
-        return object && object->ActiveInHierarchy();
-    }
-    bool Click(const std::string& path) {
-        const bool hit = input_->Click(path);
-        runner_->Step();
-        return hit;
-    }
-    // The offline panel of the first main scene, collected without the video.
-    void CollectOffline() {
-        ASSERT_TRUE(StepUntil(*runner_, [&] { return Shown(kOffline); }));
-        ASSERT_TRUE(Click(std::string(kOffline) + "/View/ButtonCancel"));
-        ASSERT_TRUE(StepUntil(*runner_, [&] { return UserControl::Instance->IsStartGame(); }));
-    }
-
-    ServerHarness server_;
-    NetSettings settings_;
-    GameConfig config_;
-    std::shared_ptr<wf::HttpClient> previousHttp_;
-    std::string root_;
-    std::unique_ptr<wf::HeadlessRunner> runner_;
-    std::unique_ptr<wf::EventSystem> input_;
-    wf::LogCapture log_;
-};
+using RebirthEndToEnd = MainSceneFixture;
 
 TEST_F(RebirthEndToEnd, ThePlayerRebirthsByClicksAndTheServerHoldsTheNewRound) {
-    {
-        SavedData saved;
-        saved.Init();
-        saved.CheckData();
-        saved.IsGameState = GameState::StartGame;
-        saved.LastSavedTimer = static_cast<int>(server_.clock.now.load()) - 60;
+    UploadSave([](SavedData& saved) {
         saved.Coins[CoinType::GoldenCoin] = 5000;
         saved.Coins[CoinType::MagicCoinRound] = 6;
         saved.GoldenCoinHistory = 216e12;  // six magic coins' worth
         saved.BuildingDatas.Find(1001)->L = 12;
-        ASSERT_EQ(server_.Upload(ToolsJson::SaveJsonFile2(saved)).Ret(), "OK");
-    }
-    runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
-    input_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
-    runner_->GetEngine().LoadScene("StartGame");
-    CollectOffline();
+    });
+    StartGame();
     UserControl& control = *UserControl::Instance;
     SavedData* player = control.m_SData.get();
 
