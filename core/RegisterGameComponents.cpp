@@ -18,14 +18,21 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/fx/RegisterFx.h"
 #include "engine/ui/RegisterUi.h"
+#include "minigames/GameAdBoostViews.h"
+#include "minigames/GameCandyBarView.h"
+#include "minigames/GameDailyBoostViews.h"
+#include "minigames/GameDecorationView.h"
 #include "minigames/HostedPanel.h"
 #include "minigames/SmallGameView.h"
+#include "panels/AchievementItem.h"
 #include "panels/AchievementsView.h"
 #include "panels/ActivityView.h"
 #include "panels/BaseBarView.h"
 #include "panels/BuffsView.h"
+#include "panels/BuildingItem.h"
 #include "panels/BuildingsView.h"
 #include "panels/ButtonBarView.h"
+#include "panels/CatalogueList.h"
 #include "panels/ChallengeView.h"
 #include "panels/ChestView.h"
 #include "panels/DestroyObject.h"
@@ -33,6 +40,7 @@
 #include "panels/FullView.h"
 #include "panels/ContentPan.h"
 #include "panels/InheritsView.h"
+#include "panels/GestureDetector.h"
 #include "panels/MonstersView.h"
 #include "panels/NoviceGuideEndView.h"
 #include "panels/SettingsView.h"
@@ -41,6 +49,7 @@
 #include "panels/TopButtonBarView.h"
 #include "panels/TroublemakerView.h"
 #include "panels/UIControl.h"
+#include "panels/UpgradeItem.h"
 #include "tables/GameConfig.h"
 
 void RegisterGameComponents() {
@@ -68,10 +77,18 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<MonstersView>("MonstersView");
     ComponentRegistry::Register<ChallengeView>("ChallengeView");
     ComponentRegistry::Register<FloatingView>("FloatingView");
+    ComponentRegistry::Register<GestureDetector>("GestureDetector");
     ComponentRegistry::Register<SmallGameView>("SmallGameView");
     ComponentRegistry::Register<FullView>("FullView");
     ComponentRegistry::Register<InheritsView>("InheritsView");
     ComponentRegistry::Register<ContentPan>("ContentPan");
+    ComponentRegistry::Register<BuildingItem>("BuildingItem");
+    ComponentRegistry::Register<ShowBuffsView>("ShowBuffsView");
+    ComponentRegistry::Register<ShowAchieviementsView>("ShowAchieviementsView");
+    ComponentRegistry::Register<BuffItem>("BuffItem");
+    ComponentRegistry::Register<AchItem>("AchItem");
+    ComponentRegistry::Register<AchievementItem>("AchievementItem");
+    ComponentRegistry::Register<UpgradeItem>("UpgradeItem");
     ComponentRegistry::Register<TopButtonBarView>("TopButtonBarView");
     ComponentRegistry::Register<BuildingsView>("BuildingsView");
     ComponentRegistry::Register<BuffsView>("BuffsView");
@@ -82,6 +99,14 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<TroublemakerView>("TroublemakerView");
     ComponentRegistry::Register<ChestView>("ChestView");
     ComponentRegistry::Register<HostedPanel>("HostedPanel");
+    ComponentRegistry::Register<GameCandyBarView>("GameCandyBarView");
+    ComponentRegistry::Register<GameGoldSwitchView>("GameGoldSwitchView");
+    ComponentRegistry::Register<GameShiningVeilView>("GameShiningVeilView");
+    ComponentRegistry::Register<GameDoubleAttView>("GameDoubleAttView");
+    ComponentRegistry::Register<GameDoubleSpeedView>("GameDoubleSpeedView");
+    ComponentRegistry::Register<GameChristmasView>("GameChristmasView");
+    ComponentRegistry::Register<GameNationalDayView>("GameNationalDayView");
+    ComponentRegistry::Register<GameWorldHealthDayView>("GameWorldHealthDayView");
     ComponentRegistry::Register<GameOffLineView>("GameOffLineView");
     ComponentRegistry::Register<MonsterControl>("MonsterControl");
     ComponentRegistry::Register<BGMove>("BGMove");

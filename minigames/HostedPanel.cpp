@@ -7,11 +7,14 @@
 #include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
-void HostedPanel::Fields(wf::FieldList<HostedPanel>& f) { f.Add("gameID", &HostedPanel::gameID).Add("headline", &HostedPanel::headline); }
+wf::GameObject& HostedPanel::Body() {
+    wf::GameObject* child = body.empty() ? nullptr : Owner().Find(body);
+    return child ? *child : Owner();
+}
 
 void HostedPanel::Awake() {
     const GameConfig* config = GameConfig::Instance;
-    wf::GameObject* title = Owner().Find("Popup/Headline/Text");
+    wf::GameObject* title = Body().Find("Popup/Headline/Text");
     wf::Text* text = title ? title->GetComponent<wf::Text>() : nullptr;
     if (text && config) {
         if (gameID > 0) {
@@ -24,7 +27,7 @@ void HostedPanel::Awake() {
             }
         }
     }
-    ToolsManager::OnClickAddListener(Owner().Find("Popup/Close Button"), [this] { Close(); }, AudioClipType::ButtonClick);
+    ToolsManager::OnClickAddListener(Body().Find("Popup/Close Button"), [this] { Close(); }, AudioClipType::ButtonClick);
 }
 
 void HostedPanel::Close() {

@@ -2,13 +2,8 @@
 // magic coins, the match game.
 #pragma once
 
+#include "minigames/MinGameMonsters.h"
 #include "minigames/SmallGame.h"
-
-class MinGameMonsters : public SmallGame {
-public:
-    using SmallGame::SmallGame;
-    void Start() {}
-};
 
 class MinGameMagicCoin : public SmallGame {
 public:

@@ -60,18 +60,6 @@ void SmallGameManager::Update() {
     MinMatch.Update();
 }
 
-void MinGameAD::AddShowADCount() {
-    UserControl* control = UserControl::Instance;
-    if (!control || !control->m_SData) return;
-    int& count = control->m_SData->ShowADCount;
-    count = count < 10000 ? count + 1 : 10000;
-}
-
-void MinGameAD::AddFreeADCount() {
-    UserControl* control = UserControl::Instance;
-    if (control && control->m_SData) ++control->m_SData->FreeADCount;
-}
-
 int GameDevilsEye::GetAD_DevilsEye_Num() const {
     UserControl* control = UserControl::Instance;
     if (!control || !control->m_SData) return 0;

@@ -232,8 +232,8 @@ public:
     void GetTimestamp();
     // "seconds,dayOfYear"; a failed or unreadable reply leaves the clock running.
     void CallGetTimestamp(bool ret, const std::string& str, int value);
-    // Server seconds now.
-    int GetTime() const { return m_Timestamp.GetTime(); }
+    // Server seconds now (64-bit: boost ends are this plus a duration).
+    int64_t GetTime() const { return m_Timestamp.GetTime(); }
 
     // ---- Account operations and cloud save (UserControl_Cloud.cpp) ---------
     // Start-up: download -> (new player | stored state) -> account fetch ->

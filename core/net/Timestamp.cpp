@@ -28,11 +28,11 @@ std::optional<int32_t> ReadInt32(std::string_view field) {
 
 float Timestamp::RunTimeNow() { return static_cast<float>(wf::Time::RealtimeSinceStartup()); }
 
-int Timestamp::GetTime() const { return GetTime(RunTimeNow()); }
+int64_t Timestamp::GetTime() const { return GetTime(RunTimeNow()); }
 
-int Timestamp::GetTime(float runTimeNow) const {
+int64_t Timestamp::GetTime(float runTimeNow) const {
     const float elapsed = runTimeNow - RunTimer;
-    return static_cast<int32_t>(static_cast<int64_t>(Times) + static_cast<int64_t>(std::trunc(elapsed)));
+    return Times + static_cast<int64_t>(std::trunc(elapsed));
 }
 
 bool Timestamp::Resync(std::string_view reply) { return Resync(reply, RunTimeNow()); }

@@ -9,13 +9,14 @@
 
 class Timestamp {
 public:
-    int32_t Times = 0;
+    // 64-bit in memory, so that end stamps computed from it never wrap.
+    int64_t Times = 0;
     float RunTimer = 0;
     int32_t DayOfYear = 0;
 
     // Server seconds now: Times plus the whole seconds run since the sync.
-    int GetTime() const;
-    int GetTime(float runTimeNow) const;
+    int64_t GetTime() const;
+    int64_t GetTime(float runTimeNow) const;
 
     // The clock reply "seconds,dayOfYear": a first field that reads as a
     // 32-bit integer sets Times and RunTimer together, then a second field that

@@ -6,6 +6,7 @@
 // that has not been through them holds them empty.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/state/AchievementData.h"
@@ -41,12 +42,12 @@ public:
     double GoldenCoinHistory = 0;
     double HalloweenCandy = 0;
 
-    // Boost end times.
-    int DoubleSpeedTimer = 0;
-    int DoubleAttTimer = 0;
-    int GoldSwitchTimer = 0;
-    int CandyBarStartTimer = 0;
-    int ShiningVeilTimer = 0;
+    // Boost end times (server seconds; 64-bit in memory, numbers in the saved JSON).
+    int64_t DoubleSpeedTimer = 0;
+    int64_t DoubleAttTimer = 0;
+    int64_t GoldSwitchTimer = 0;
+    int64_t CandyBarStartTimer = 0;
+    int64_t ShiningVeilTimer = 0;
 
     // Daily stamps (day numbers) and counters.
     int ExclusiveCountDay = 0;

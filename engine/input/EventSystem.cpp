@@ -143,6 +143,7 @@ void EventSystem::PointerDown(Vec2 canvas, int pointerId) {
     p.dragTarget = HandlerObject<DragHandler>(hit);
     GameObject* selectable = HandlerObject<SelectHandler>(hit);
     if (selectable != selected_.Get()) SetSelected(selectable);
+    pointerWatch.Invoke(PointerPhase::Down, e);
 }
 
 void EventSystem::PointerMove(Vec2 canvas, int pointerId) {
@@ -151,6 +152,7 @@ void EventSystem::PointerMove(Vec2 canvas, int pointerId) {
     PointerEvent e = MakeEvent(p, canvas, hit);
     p.canvas = canvas;
     UpdateHover(p, hit, e);
+    pointerWatch.Invoke(PointerPhase::Move, e);
     if (!p.down) return;
     GameObject* dragObject = p.dragTarget.Get();
     if (!p.dragging && dragObject && Length(canvas - p.pressCanvas) >= dragThreshold) {
@@ -188,6 +190,7 @@ void EventSystem::PointerUp(Vec2 canvas, int pointerId, bool touch) {
     p.clickTarget.Reset();
     p.dragTarget.Reset();
     if (touch) UpdateHover(p, nullptr, e);
+    pointerWatch.Invoke(PointerPhase::Up, e);
 }
 
 void EventSystem::Scroll(Vec2 canvas, Vec2 steps) {

@@ -17,12 +17,16 @@
 #include "engine/Handle.h"
 #include "engine/ObjectPath.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/ui/UiEvent.h"
 #include "engine/ui/SceneWalk.h"
 
 namespace wf {
 
 class Engine;
 class Window;
+
+// What a pointer watcher hears: a press, a move (pressed or not) or a release.
+enum class PointerPhase { Down, Move, Up };
 
 class EventSystem {
 public:
@@ -35,6 +39,10 @@ public:
 
     // Canvas units a press must travel before it becomes a drag.
     float dragThreshold = 10;
+
+    // Hears every press, move and release wherever it lands, after the objects
+    // under the pointer have heard it (a stroke drawn over buttons included).
+    UiEvent<PointerPhase, const PointerEvent&> pointerWatch;
 
     // ---- Pointer, in canvas units ----
     void PointerDown(Vec2 canvas, int pointerId = 0);

@@ -2,6 +2,7 @@
 
 #include "core/EconomyFixture.h"
 #include "engine/Log.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ protected:
 
 TEST_F(UserControlProductionTest, NewPlayerWithOneLevel) {
     AddPanels();
+    // The attacker row's total attack label.
+    wf::Engine& engine = runner_.GetEngine();
+    wf::GameObject* row = UIControl::Instance->GetViewObject(ViewType::MonstersView);
+    auto* attack = engine.CreateObject("Text", engine.CreateObject("Att", row))->AddComponent<wf::Text>();
     Levels({{1001, 1}});
     Building(1003).CO = 7;  // not producing: left as it was
     wf::LogCapture log;
@@ -32,8 +37,7 @@ TEST_F(UserControlProductionTest, NewPlayerWithOneLevel) {
     EXPECT_EQ(Building(1003).CO, 7);
     // Attacker 2000 is unlocked from the start: its attack is the sum itself.
     EXPECT_EQ(Player().BuildingsProduceSum2, 2);
-    EXPECT_TRUE(log.Has("MonstersView.ChangeAtt"));
-    EXPECT_TRUE(log.Has("MonstersView.UPAtt"));
+    EXPECT_EQ(attack->GetText(), "2") << "the row shows the new attack";
 }
 
 TEST_F(UserControlProductionTest, NothingProducingEndsWithinTheCall) {

@@ -46,9 +46,14 @@ TEST_F(StateTest, EntryActions) {
 
     wf::LogCapture log;
     control_->SetGameState(GameState::StartGame);
-    ASSERT_EQ(log.Lines().size(), 3u);
-    EXPECT_EQ(log.Lines()[1].text, "StartBattle");
-    EXPECT_EQ(log.Lines()[2].text, "MonstersView.Init");
+    EXPECT_TRUE(log.Has("GameState Empty to: StartGame"));
+    // The row looks for its seven slots (this registry has none)...
+    EXPECT_TRUE(log.Has("MonsterInfo:2000"));
+    // ...and the first troublemaker comes a second later.
+    auto* fight = registry->Find(wf::ObjectPath("ChallengeView"))->GetComponent<ChallengeView>();
+    EXPECT_EQ(fight->m_GameStateType, GameStateType::GameStart);
+    runner_->Step(70, 1.0 / 60);
+    EXPECT_EQ(fight->m_GameStateType, GameStateType::GameProgress);
 
     log.Clear();
     control_->SetGameState(GameState::StopGame);

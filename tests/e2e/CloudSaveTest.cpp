@@ -61,8 +61,7 @@ class CloudSave : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_GT(server_.port, 0);
-        settings_.Server("127.0.0.1", server_.port);
-        for (size_t i = 0; i < 3; ++i) settings_.Store().SetString(AppInfo::kSignPieceKeys[i], ServerHarness::kPieces[i]);
+        UseServer(settings_, server_);
         previous_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
         GameConfig::Instance = &config_;
         config_.Init();

@@ -12,8 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "core/NetSettings.h"
-#include "core/RegisterGameComponents.h"
+#include "SceneStartFixture.h"
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
 #include "core/scenes/GameOffLineView.h"
@@ -33,64 +32,23 @@
 
 namespace {
 
-using wf::server::test::ServerHarness;
-
 constexpr const char* kPanel = "Canvas/UIControl/SmallGameView/GameOffLineView";
 
-class OfflineEarningsEndToEnd : public ::testing::Test {
+class OfflineEarningsEndToEnd : public SceneStartFixture {
 protected:
     void SetUp() override {
-        ASSERT_GT(server_.port, 0);
-        settings_.Server("127.0.0.1", server_.port);
-        for (size_t i = 0; i < 3; ++i) settings_.Store().SetString(AppInfo::kSignPieceKeys[i], ServerHarness::kPieces[i]);
-        settings_.Store().SetString("TQGUID", ServerHarness::kPlayer);
-        previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
         standIn_ = std::make_shared<RewardedVideoStandIn>();
         standIn_->settings.countdown = 2;
         previousVideo_ = RewardedVideoService::SetShared(standIn_);
-        GameConfig::Instance = &config_;
-        config_.Init();
-        RegisterGameComponents();
-        root_ = wf::Resources::Root();
-        wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
+        SceneStartFixture::SetUp();
     }
     void TearDown() override {
-        input_.reset();
-        runner_.reset();
-        wf::Resources::SetRoot(root_);
+        SceneStartFixture::TearDown();
         RewardedVideoService::SetShared(previousVideo_);
-        wf::HttpClient::SetShared(previousHttp_);
-        GameConfig::Instance = nullptr;
-    }
-    // Runs frames until `done` holds; false after 20 s of real time.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            runner_->Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
-    bool Shown(const std::string& path) {
-        wf::GameObject* object = runner_->Find(path);
-        return object && object->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        wf::GameObject* object = runner_->Find(path);
-        wf::Text* text = object ? object->GetComponent<wf::Text>() : nullptr;
-        return text ? text->GetText() : "<no text at " + path + ">";
     }
 
-    ServerHarness server_;
-    NetSettings settings_;
-    GameConfig config_;
-    std::shared_ptr<wf::HttpClient> previousHttp_;
     std::shared_ptr<RewardedVideoStandIn> standIn_;
     std::shared_ptr<RewardedVideoService> previousVideo_;
-    std::string root_;
-    std::unique_ptr<wf::HeadlessRunner> runner_;
-    std::unique_ptr<wf::EventSystem> input_;
     wf::LogCapture log_;
 };
 
@@ -107,9 +65,7 @@ TEST_F(OfflineEarningsEndToEnd, TwoHoursAwayPaidDoubleAfterAWatchedVideo) {
         ASSERT_EQ(server_.Upload(ToolsJson::SaveJsonFile2(saved)).Ret(), "OK");
     }
 
-    runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
-    input_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
-    runner_->GetEngine().LoadScene("StartGame");
+    LoadStartGame();
     ASSERT_TRUE(StepUntil([&] { return Shown(kPanel) || log_.Contains("ShowLetter"); }));
     ASSERT_TRUE(Shown(kPanel));
     UserControl& control = *UserControl::Instance;

@@ -74,7 +74,7 @@ TEST_F(SmallGameViewTest, TheBackdropAndTheCloseButtonHideEverything) {
 
     Host().ShowView(FunType::GameDoubleSpeed);
     EXPECT_EQ(runner_.Find(Panel("GameDoubleSpeed") + "/Popup/Headline/Text")->GetComponent<wf::Text>()->GetText(),
-              "双倍速度");
+              "金币魔法提速");
     ASSERT_TRUE(events_.Click(Panel("GameDoubleSpeed") + "/Popup/Close Button"));
     EXPECT_FALSE(Shown(Backdrop()));
     EXPECT_FALSE(Shown(Panel("GameDoubleSpeed")));

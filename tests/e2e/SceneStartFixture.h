@@ -1,0 +1,75 @@
+// SceneStartFixture: the real server on a loopback port, the game's settings
+// pointed at it for the harness's player, the real HTTP client, the filled
+// catalogue hub and the game's own scene files, for tests that start the game
+// from its StartGame scene on a headless engine and drive it by clicks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "E2eSteps.h"
+#include "core/NetSettings.h"
+#include "core/RegisterGameComponents.h"
+#include "core/net/AppInfo.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/http/CurlHttpClient.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "server/ServerHarness.h"
+#include "tables/GameConfig.h"
+
+class SceneStartFixture : public ::testing::Test {
+protected:
+    using ServerHarness = wf::server::test::ServerHarness;
+
+    void SetUp() override {
+        ASSERT_GT(server_.port, 0);
+        UseServer(settings_, server_);
+        settings_.Store().SetString("TQGUID", ServerHarness::kPlayer);
+        previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
+        GameConfig::Instance = &config_;
+        config_.Init();
+        RegisterGameComponents();
+        root_ = wf::Resources::Root();
+        wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
+    }
+    void TearDown() override {
+        input_.reset();
+        runner_.reset();
+        wf::Resources::SetRoot(root_);
+        wf::HttpClient::SetShared(previousHttp_);
+        GameConfig::Instance = nullptr;
+    }
+
+    // A new engine (frames of a tenth of a second) with input, loading the StartGame scene.
+    void LoadStartGame() {
+        input_.reset();
+        runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
+        input_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
+        runner_->GetEngine().LoadScene("StartGame");
+    }
+    bool StepUntil(const std::function<bool()>& done) { return ::StepUntil(*runner_, done); }
+    bool Shown(const std::string& path) {
+        wf::GameObject* object = runner_->Find(path);
+        return object && object->ActiveInHierarchy();
+    }
+    std::string TextOf(const std::string& path) { return TextOf(runner_->Find(path), ""); }
+    std::string TextOf(wf::GameObject* root, const std::string& path) {
+        wf::GameObject* object = root && !path.empty() ? root->Find(path) : root;
+        wf::Text* text = object ? object->GetComponent<wf::Text>() : nullptr;
+        return text ? text->GetText() : "<no text at " + path + ">";
+    }
+
+    ServerHarness server_;
+    NetSettings settings_;
+    GameConfig config_;
+    std::shared_ptr<wf::HttpClient> previousHttp_;
+    std::string root_;
+    std::unique_ptr<wf::HeadlessRunner> runner_;
+    std::unique_ptr<wf::EventSystem> input_;
+};
