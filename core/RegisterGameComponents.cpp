@@ -22,6 +22,7 @@
 #include "minigames/GameCandyBarView.h"
 #include "minigames/GameDailyBoostViews.h"
 #include "minigames/GameDecorationView.h"
+#include "minigames/GameFestivalsPanels.h"
 #include "minigames/HostedPanel.h"
 #include "minigames/SmallGameView.h"
 #include "panels/AchievementItem.h"
@@ -107,6 +108,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<GameChristmasView>("GameChristmasView");
     ComponentRegistry::Register<GameNationalDayView>("GameNationalDayView");
     ComponentRegistry::Register<GameWorldHealthDayView>("GameWorldHealthDayView");
+    RegisterFestivalPanels();
     ComponentRegistry::Register<GameOffLineView>("GameOffLineView");
     ComponentRegistry::Register<MonsterControl>("MonsterControl");
     ComponentRegistry::Register<BGMove>("BGMove");

@@ -55,3 +55,18 @@ void SeasonDrops::ShiningVeilStarted() {
         m->Festival10024.CheckBuff();
     }
 }
+
+void SeasonDrops::GoldSwitchStarted() {
+    if (SmallGameManager* m = Manager()) {
+        m->Festival10012.CheckBuff();
+        m->Festival10016.CheckBuff();
+        m->Festival10026.CheckBuff();
+    }
+}
+
+void SeasonDrops::FreeChestOpened() {
+    if (SmallGameManager* m = Manager()) {
+        m->Festival10013.CheckBuff();
+        m->Festival10020.CheckBuff();
+    }
+}

@@ -14,6 +14,8 @@
 //   GestureFired         once per magic ball a drawn gesture fires, before its attack
 //   ChestReward          every chest reward, before the reward is rolled
 //   ShiningVeilStarted   the shining veil started, after its end time and production
+//   GoldSwitchStarted    the gold switch started, after its end time and production
+//   FreeChestOpened      a free chest opened, after its reward and the slot's refresh
 // The building-level purchase (LaborDay's level sum) and the one-second tick
 // (the two gold counters) are run by UserControl and the manager themselves.
 #pragma once
@@ -34,4 +36,8 @@ public:
     static void ChestReward();
     // Pumpkin cake, festival 10024.
     static void ShiningVeilStarted();
+    // Festivals 10012, 10016, 10026.
+    static void GoldSwitchStarted();
+    // Festivals 10013, 10020.
+    static void FreeChestOpened();
 };

@@ -52,9 +52,3 @@ UpgradeList SmallGame::BuffList(RecipeRanges ranges) {
     }
     return list;
 }
-
-RoundDropFestival::RoundDropFestival(int ID, int tagetID, RecipeRanges ranges) : RecipeListGame(ID, tagetID, ranges) {
-    UserControl* control = UserControl::Instance;
-    if (!control || !control->m_SData) return;
-    for (const auto& [id, type] : m_Upgrade) control->m_SData->SetBuffNum(id, -1);
-}

@@ -71,13 +71,3 @@ public:
 
     UpgradeList m_Upgrade;
 };
-
-// A festival that drops at most one recipe of its four per rebirth round: its
-// recipes carry the round stamp -1 until their first drop.
-class RoundDropFestival : public RecipeListGame {
-public:
-    RoundDropFestival(int ID, int tagetID, RecipeRanges ranges);
-
-    // The drop check; nothing drops while no season runs.
-    bool CheckBuff() { return false; }
-};

@@ -13,6 +13,7 @@
 #include "E2eSteps.h"
 #include "core/NetSettings.h"
 #include "core/RegisterGameComponents.h"
+#include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/http/CurlHttpClient.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "panels/UIControl.h"
 #include "server/ServerHarness.h"
 #include "tables/GameConfig.h"
 
@@ -52,6 +54,18 @@ protected:
         runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
         input_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
         runner_->GetEngine().LoadScene("StartGame");
+    }
+    // LoadStartGame, then frames until the main screen is in play; after a save the
+    // time away is paid first, taken plainly.
+    void StartPlaying() {
+        LoadStartGame();
+        const std::string offline = "Canvas/UIControl/SmallGameView/GameOffLineView";
+        const auto inPlay = [] { return UserControl::Instance && UserControl::Instance->IsStartGame() && UIControl::Instance; };
+        ASSERT_TRUE(StepUntil([&] { return inPlay() || Shown(offline); }));
+        if (Shown(offline)) {
+            ASSERT_TRUE(input_->Click(offline + "/View/ButtonCancel"));
+        }
+        ASSERT_TRUE(StepUntil(inPlay));
     }
     bool StepUntil(const std::function<bool()>& done) { return ::StepUntil(*runner_, done); }
     bool Shown(const std::string& path) {

@@ -21,18 +21,6 @@ const std::string kUI = "Canvas/UIControl/";
 
 class ShopsEndToEnd : public SceneStartFixture {
 protected:
-    // Starts the game from the StartGame scene and waits until the main screen is in play.
-    void Start() {
-        LoadStartGame();
-        const std::string offline = kUI + "SmallGameView/GameOffLineView";
-        const auto inPlay = [] { return UserControl::Instance && UserControl::Instance->IsStartGame() && UIControl::Instance; };
-        ASSERT_TRUE(StepUntil([&] { return inPlay() || Shown(offline); }));
-        // After a save the time away is paid first: taken plainly.
-        if (Shown(offline)) {
-            ASSERT_TRUE(input_->Click(offline + "/View/ButtonCancel"));
-        }
-        ASSERT_TRUE(StepUntil(inPlay));
-    }
     // The row the list at `list` shows whose "Name" reads `name`.
     wf::GameObject* RowNamed(const std::string& list, const std::string& name) {
         wf::GameObject* object = runner_->Find(list);
@@ -65,7 +53,7 @@ TEST_F(ShopsEndToEnd, TenLevelsAndARecipeBoughtByClicksAreOwnedAtTheNextStart) {
     const std::string buildings = kUI + "BuildingsView/View/Vertical Scroll View";
     const std::string recipes = kUI + "BuffsView/View/Vertical Scroll View";
 
-    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(StartPlaying());
     UserControl& control = *UserControl::Instance;
     // Ten levels a press, then one press on the building's button.
     ASSERT_TRUE(input_->Click(kUI + "BuildingsView/View/Button"));
@@ -84,7 +72,7 @@ TEST_F(ShopsEndToEnd, TenLevelsAndARecipeBoughtByClicksAreOwnedAtTheNextStart) {
     ASSERT_TRUE(StepUntil([&] { return server_.Stored() == uploaded; }));
 
     // The next start: the building at level 10, the recipe owned and no longer for sale.
-    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(StartPlaying());
     EXPECT_EQ(UserControl::Instance->GetBuildingInfoDataByID(1001)->L, 10);
     EXPECT_EQ(UserControl::Instance->GetBuffDatasByID(kRecipe)->S, InfoState::B);
     ASSERT_TRUE(StepUntil([&] { return RowNamed(buildings, building) != nullptr; }));

@@ -37,22 +37,6 @@ protected:
         ASSERT_TRUE(events_.Click(std::string(kList) + "/" + std::to_string(gameID)));
         runner_.Step();
     }
-    std::string TextOf(const std::string& path) {
-        wf::GameObject* o = At(path);
-        const wf::Text* t = o ? o->GetComponent<wf::Text>() : nullptr;
-        return t ? t->GetText() : "<none>";
-    }
-    std::string Txt(TextType type) { return config_.m_TextConfig.GetText(type); }
-    std::string Counter(TextType type, int owned, int all) { return config_.m_TextConfig.GetText(type, owned, all); }
-    std::string Price(double num, double sum) {
-        const std::string plain = ToolsManager::NumFormat(num);
-        return num > sum ? config_.m_TextConfig.GetText(TextType::NumHong, plain) : plain;
-    }
-    bool Click(const std::string& path) {
-        const bool hit = events_.Click(path);
-        runner_.Step();
-        return hit;
-    }
 };
 
 TEST_F(DecorationViewTest, TheChristmasPanelShowsItsListsBarAndOpenPriceByClicks) {
@@ -199,35 +183,23 @@ TEST_F(SeasonListing, EachSeasonIsListedByItsOwnNodeOnly) {
 
 // ---- How it looks ----------------------------------------------------------------
 
-class DecorationScreens : public DecorationViewTest {
-protected:
-    void Save(const char* name) {
-        auto renderer = wf::SdlRenderer::CreateOffscreen(720, 1280);
-        ASSERT_TRUE(renderer);
-        wf::Presenter presenter(runner_.GetEngine(), *renderer);
-        runner_.Step();
-        presenter.DrawFrame();
-        const std::string file = (std::filesystem::current_path() / name).string();
-        ASSERT_TRUE(renderer->SavePng(file));
-        std::printf("screenshot: %s\n", file.c_str());
-    }
-};
+class DecorationScreens : public DecorationViewTest {};
 
 TEST_F(DecorationScreens, TheThreePanels) {
     for (int id = 6402; id <= 6405; ++id) Player().BuffDatas.at(id).S = InfoState::B;
     Player().BuffDatas.at(6418).S = InfoState::B;
     Host().ShowView(FunType::GameChristmas);
-    Save("decoration_christmas.png");
+    Screenshot("decoration_christmas.png");
 
     for (int id = 70401; id <= 70405; ++id) Player().BuffDatas.at(id).S = InfoState::B;
     Player().GameSeason = 10010;
     Host().ShowView(FunType::GameNationalDay);
-    Save("decoration_national_day.png");
+    Screenshot("decoration_national_day.png");
 
     Player().SettingsLanguage = 2;
     Coin(CoinType::GoldenCoin) = 1e12;
     Host().ShowView(FunType::GameWorldHealthDay);
-    Save("decoration_world_health_day.png");
+    Screenshot("decoration_world_health_day.png");
 }
 
 }  // namespace

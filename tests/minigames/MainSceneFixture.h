@@ -4,16 +4,22 @@
 // so a test starts the mini-game objects itself, as the main scene's start does.
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/EconomyFixture.h"
 #include "core/RegisterGameComponents.h"
 #include "core/scenes/FeelControl.h"
+#include "core/tools/ToolsManager.h"
 #include "engine/Template.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Presenter.h"
+#include "engine/ui/Text.h"
 #include "minigames/SmallGameView.h"
 #include "panels/ActivityView.h"
 
@@ -55,6 +61,38 @@ protected:
     bool Shown(const std::string& path) {
         wf::GameObject* object = At(path);
         return object && object->ActiveInHierarchy();
+    }
+
+    // The words of the text at `path` ("<none>" without one).
+    std::string TextOf(const std::string& path) {
+        wf::GameObject* o = At(path);
+        const wf::Text* t = o ? o->GetComponent<wf::Text>() : nullptr;
+        return t ? t->GetText() : "<none>";
+    }
+    std::string Txt(TextType type) { return config_.m_TextConfig.GetText(type); }
+    std::string Counter(TextType type, int owned, int all) { return config_.m_TextConfig.GetText(type, owned, all); }
+    // A price as the open and buy buttons write it: red while above the gold `sum`.
+    std::string Price(double num, double sum) {
+        const std::string plain = ToolsManager::NumFormat(num);
+        return num > sum ? config_.m_TextConfig.GetText(TextType::NumHong, plain) : plain;
+    }
+    // A simulated tap on the object at `path`, then a frame; false when nothing took it.
+    bool Click(const std::string& path) {
+        const bool hit = events_.Click(path);
+        runner_.Step();
+        return hit;
+    }
+
+    // Renders the next frame offscreen at the canvas size into `name` in the build folder.
+    void Screenshot(const char* name) {
+        auto renderer = wf::SdlRenderer::CreateOffscreen(720, 1280);
+        ASSERT_TRUE(renderer);
+        wf::Presenter presenter(runner_.GetEngine(), *renderer);
+        runner_.Step();
+        presenter.DrawFrame();
+        const std::string file = (std::filesystem::current_path() / name).string();
+        ASSERT_TRUE(renderer->SavePng(file));
+        std::printf("screenshot: %s\n", file.c_str());
     }
 
     // The name of the clip last put on the click source, "" for none.

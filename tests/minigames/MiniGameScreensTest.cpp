@@ -80,7 +80,7 @@ TEST_F(MiniGameScreens, AHostedPanelIsATitledFrameOverADimmedBackdrop) {
     const std::string panel = std::string(kHost) + "/GameEaster";
     const wf::Color background = wf::Presenter::kBackground;
     const wf::Color dimmed{background.r * 0.45f, background.g * 0.45f, background.b * 0.45f, 1};
-    EXPECT_TRUE(Near(Inside(panel + "/Popup", {0, 840}), dimmed)) << "black at 55% above the frame";
+    EXPECT_TRUE(Near(InsideTopRight(panel + "/Popup", {320, -40}), dimmed)) << "black at 55% above the frame";
     EXPECT_TRUE(Near(Inside(panel + "/Popup", {12, 60}), Hex("#2A1A4A"))) << "the frame";
     EXPECT_TRUE(Near(InsideTopRight(panel + "/Popup/Close Button", {36, 12}), Hex("#FF6FB1"))) << "the close button";
 }

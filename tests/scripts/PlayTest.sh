@@ -19,7 +19,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 free_port() {
   local p
   for _ in $(seq 50); do
-    p=$((20000 + RANDOM % 30000))
+    # Below the kernel's ephemeral range (32768 up), where the other tests' servers bind.
+    p=$((20000 + RANDOM % 12000))
     if ! listening "$p"; then echo "$p"; return; fi
   done
   fail "no free port"
