@@ -20,7 +20,7 @@ TEST_F(RebirthEndToEnd, ThePlayerRebirthsByClicksAndTheServerHoldsTheNewRound) {
         saved.GoldenCoinHistory = 216e12;  // six magic coins' worth
         saved.BuildingDatas.Find(1001)->L = 12;
     });
-    StartGame();
+    StartPlaying();
     UserControl& control = *UserControl::Instance;
     SavedData* player = control.m_SData.get();
 
@@ -42,11 +42,11 @@ TEST_F(RebirthEndToEnd, ThePlayerRebirthsByClicksAndTheServerHoldsTheNewRound) {
 
     // The main scene again, with a new tree panel and the round reset; after a
     // rebirth the offline panel passes straight on to play.
-    ASSERT_TRUE(StepUntil(*runner_, [&] {
+    ASSERT_TRUE(StepUntil([&] {
         wf::GameObject* tree = runner_->Find(kTree);
         return tree && tree != oldTree && control.IsStartGame();
     }));
-    EXPECT_FALSE(Shown(kOffline));
+    EXPECT_FALSE(Shown("Canvas/UIControl/SmallGameView/GameOffLineView"));
     EXPECT_EQ(runner_->GetEngine().SceneName(), "Main");
     EXPECT_EQ(runner_->Find(kTree)->GetComponent<InheritsView>()->m_InheritsViewState, InheritsViewState::Empty);
     EXPECT_EQ(player->MagicArrayNum, 1);
@@ -57,7 +57,7 @@ TEST_F(RebirthEndToEnd, ThePlayerRebirthsByClicksAndTheServerHoldsTheNewRound) {
     EXPECT_EQ(player->MagicCoinHistory, 6);
 
     // Play resumed: the rebirth's save reaches the server.
-    ASSERT_TRUE(StepUntil(*runner_, [&] {
+    ASSERT_TRUE(StepUntil([&] {
         const std::string stored = server_.Stored();
         return stored.find("\"MagicArrayNum\":1,") != std::string::npos;
     }));

@@ -46,30 +46,30 @@ protected:
 TEST_F(SettingsEndToEnd, AGiftCodeIsRedeemedOnce) {
     UploadSave([](SavedData&) {});
     ASSERT_TRUE(server_.storage->AddGift({"WELCOME", wf::server::GiftType::MagicBottle, 50, std::nullopt, std::nullopt}));
-    StartGame();
+    StartPlaying();
     OpenSettings();
     UserControl& control = *UserControl::Instance;
     Type("CDK", " WELCOME ");
     ASSERT_TRUE(Tap("CDK/InputField/ButtonCheck"));
-    ASSERT_TRUE(StepUntil(*runner_, [&] { return control.m_UData.MagicBottle == 50; }));
+    ASSERT_TRUE(StepUntil([&] { return control.m_UData.MagicBottle == 50; }));
     EXPECT_TRUE(log_.Has("ShowInformation:InformationTitle,恭喜您，获得魔法糖果：50个,2.000000"));
     // Past the throttle, the same code again: refused, nothing more.
     runner_->Step(40);
     ASSERT_TRUE(Tap("CDK/InputField/ButtonCheck"));
-    ASSERT_TRUE(StepUntil(*runner_, [&] { return log_.Contains("礼包码已兑换"); }));
+    ASSERT_TRUE(StepUntil([&] { return log_.Contains("礼包码已兑换"); }));
     EXPECT_EQ(server_.Balance(), 50);
     EXPECT_EQ(control.m_UData.MagicBottle, 50);
 }
 
 TEST_F(SettingsEndToEnd, DeletionFailsOutOfReachAndThenDeletes) {
     UploadSave([](SavedData& saved) { saved.Coins[CoinType::GoldenCoin] = 777; });
-    StartGame();
+    StartPlaying();
     OpenSettings();
     UserControl& control = *UserControl::Instance;
     ServerOutOfReach(true);
     ASSERT_TRUE(Tap("ButtonDel/Button"));
     ASSERT_TRUE(Confirm(3));
-    ASSERT_TRUE(StepUntil(*runner_, [&] { return log_.Has(kError); }));
+    ASSERT_TRUE(StepUntil([&] { return log_.Has(kError); }));
     EXPECT_FALSE(wf::Application::QuitRequested());
     EXPECT_EQ(control.m_SData->IsGameState, GameState::StartGame) << "the game goes on";
     EXPECT_FALSE(server_.Stored().empty());
@@ -77,7 +77,7 @@ TEST_F(SettingsEndToEnd, DeletionFailsOutOfReachAndThenDeletes) {
     ServerOutOfReach(false);
     ASSERT_TRUE(Tap("ButtonDel/Button"));
     ASSERT_TRUE(Confirm(3));
-    ASSERT_TRUE(StepUntil(*runner_, [&] { return wf::Application::QuitRequested(); }));
+    ASSERT_TRUE(StepUntil([&] { return wf::Application::QuitRequested(); }));
     EXPECT_EQ(server_.Stored(), "") << "the server holds nothing for the player";
     EXPECT_EQ(settings_.Store().GetString("TQGUID"), "") << "the device forgets the player";
 }
@@ -85,21 +85,21 @@ TEST_F(SettingsEndToEnd, DeletionFailsOutOfReachAndThenDeletes) {
 TEST_F(SettingsEndToEnd, LogoutFailsOutOfReachAndThenSavesAndSignsOut) {
     UploadSave([](SavedData&) {});
     settings_.Store().SetString("LoginState", "LoginOK");
-    StartGame();
+    StartPlaying();
     OpenSettings();
     UserControl& control = *UserControl::Instance;
     control.m_SData->Coins[CoinType::GoldenCoin] = 4242;
     ServerOutOfReach(true);
     ASSERT_TRUE(Tap("ButtonLogout/Button"));
     ASSERT_TRUE(Confirm(1));
-    ASSERT_TRUE(StepUntil(*runner_, [&] { return log_.Has(kError); }));
+    ASSERT_TRUE(StepUntil([&] { return log_.Has(kError); }));
     EXPECT_FALSE(wf::Application::QuitRequested());
     EXPECT_EQ(settings_.Store().GetString("LoginState"), "LoginOK") << "still signed in";
 
     ServerOutOfReach(false);
     ASSERT_TRUE(Tap("ButtonLogout/Button"));
     ASSERT_TRUE(Confirm(1));
-    ASSERT_TRUE(StepUntil(*runner_, [&] { return wf::Application::QuitRequested(); }));
+    ASSERT_TRUE(StepUntil([&] { return wf::Application::QuitRequested(); }));
     EXPECT_EQ(settings_.Store().GetString("LoginState"), "");
     std::unique_ptr<SavedData> stored = ToolsJson::LoadJsonFile3<SavedData>(server_.Stored());
     ASSERT_NE(stored, nullptr);
