@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
-#include "engine/render/RectMath.h"
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
+#include "engine/render/RectMath.h"
+#include "engine/render/SurfaceFill.h"
 #include "engine/render/Texture.h"
 
 namespace wf {
@@ -33,6 +35,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, nullptr
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
     owned_ = surface != nullptr;
+    fillsDirectly_ = owned_ && surfacefill::Supports(surface);
     if (LiveRenderers().empty()) Texture::SetForgetHook(&SdlRenderer::ForgetEverywhere);
     LiveRenderers().push_back(this);
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -59,7 +62,7 @@ SdlRenderer::~SdlRenderer() {
     if (live.empty()) Texture::SetForgetHook(nullptr);
     for (auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
     for (SDL_Texture* layer : freeLayers_) SDL_DestroyTexture(layer);
-    for (auto& [radius, disc] : cornerDiscs_) SDL_DestroyTexture(disc);
+    for (auto& [radius, disc] : cornerDiscs_) disc.Free();
     for (const Clip& clip : clips_) {
         if (clip.layer) SDL_DestroyTexture(clip.layer);
     }
@@ -211,35 +214,70 @@ bool SdlRenderer::DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, s
     }
     for (const RectDraw& r : rects_) {
         if (sdlTexture) {
-            SDL_SetTextureColorMod(sdlTexture, r.color.r, r.color.g, r.color.b);
-            SDL_SetTextureAlphaMod(sdlTexture, r.color.a);
-            SDL_RenderCopyF(renderer_, sdlTexture, &r.source, &r.dest);
+            CopyBox(sdlTexture, texture->Surface(), r.source, r.dest, r.color);
         } else {
-            // An opaque fill needs no blending, which the software renderer does per pixel even at full alpha.
-            SDL_SetRenderDrawBlendMode(renderer_, r.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, r.color.r, r.color.g, r.color.b, r.color.a);
-            SDL_RenderFillRectF(renderer_, &r.dest);
+            FillBox(r.dest, r.color);
         }
     }
     if (sdlTexture) {
         SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
         SDL_SetTextureAlphaMod(sdlTexture, 255);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     return true;
 }
 
-SDL_Texture* SdlRenderer::CornerDisc(int radius) {
+// The clip SDL draws within, in pixels (set in `storage`), or nullptr for none.
+const SDL_Rect* SdlRenderer::PixelClip(SDL_Rect& storage) const {
+    if (clips_.empty()) return nullptr;
+    storage = ToPixels(clips_.back().rect);
+    return &storage;
+}
+
+// A blended copy on the offscreen surface is written here as SDL would write it (see FillBox).
+void SdlRenderer::CopyBox(SDL_Texture* sdlTexture, const SDL_Surface* pixels, const SDL_Rect& source, const SDL_FRect& dest, SDL_Color c) {
+    SDL_Rect clip{};
+    if (fillsDirectly_ && pixels && !ParentLayer() && surfacefill::CopyBlended(surface_, PixelClip(clip), pixels, source, dest, c)) return;
+    SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(sdlTexture, c.a);
+    SDL_RenderCopyF(renderer_, sdlTexture, &source, &dest);
+}
+
+// An opaque fill needs no blending, which the software renderer does per pixel even at full alpha.
+// On the offscreen surface the pixels are written here, as SDL would write them but several
+// times faster; a window's renderer (or a soft clip's layer) fills through SDL.
+void SdlRenderer::FillBox(const SDL_FRect& rect, SDL_Color c) {
+    if (fillsDirectly_ && !ParentLayer()) {
+        SDL_Rect clip{};
+        surfacefill::Fill(surface_, PixelClip(clip), surfacefill::PixelRect(rect), c, c.a != 255);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::CornerPiece::Free() {
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(pixels);
+}
+
+const SdlRenderer::CornerPiece* SdlRenderer::CornerDisc(int radius) {
     auto found = cornerDiscs_.find(radius);
-    if (found != cornerDiscs_.end()) return found->second;
+    if (found != cornerDiscs_.end()) return &found->second;
     // A radius that changes every frame (a box in a tween) must not pile discs up.
     if (cornerDiscs_.size() >= kMaxCornerDiscs) {
-        for (auto& [r, disc] : cornerDiscs_) SDL_DestroyTexture(disc);
+        for (auto& [r, disc] : cornerDiscs_) disc.Free();
         cornerDiscs_.clear();
     }
     const int side = 2 * radius;
-    std::vector<Uint8> pixels(static_cast<size_t>(side) * static_cast<size_t>(side) * 4, 255);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error(std::string("SdlRenderer: cannot make a corner piece: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    for (int y = 0; y < side; ++y) std::memset(pixels + static_cast<ptrdiff_t>(y) * surface->pitch, 255, static_cast<size_t>(side) * 4);
     // Coverage from 4 x 4 samples a pixel: smooth without a visible halo.
     constexpr int kSamples = 4;
     const float r2 = static_cast<float>(radius) * static_cast<float>(radius);
@@ -253,20 +291,20 @@ SDL_Texture* SdlRenderer::CornerDisc(int radius) {
                     inside += dx * dx + dy * dy <= r2 ? 1 : 0;
                 }
             }
-            pixels[(static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)) * 4 + 3] =
+            pixels[static_cast<ptrdiff_t>(y) * surface->pitch + static_cast<ptrdiff_t>(x) * 4 + 3] =
                 static_cast<Uint8>((inside * 255 + kSamples * kSamples / 2) / (kSamples * kSamples));
         }
     }
     SDL_Texture* disc = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
     if (!disc) {
         Log::Error(std::string("SdlRenderer: cannot make a corner piece: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
         return nullptr;
     }
-    SDL_UpdateTexture(disc, nullptr, pixels.data(), side * 4);
+    SDL_UpdateTexture(disc, nullptr, surface->pixels, surface->pitch);
     SDL_SetTextureBlendMode(disc, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(disc, SDL_ScaleModeLinear);
-    cornerDiscs_.emplace(radius, disc);
-    return disc;
+    return &cornerDiscs_.emplace(radius, CornerPiece{disc, surface}).first->second;
 }
 
 // Three straight fills (the middle column, the two side strips between the
@@ -285,21 +323,22 @@ bool SdlRenderer::FillRoundedBox(const Rect& box, Vec2 radii, Color color) {
     if (rx <= 0 || ry <= 0) return false;  // square corners: the rectangle path as before
     const int radius = std::max(rx, ry);
     if (radius > kMaxCornerRadius) return false;  // a disc that size is not worth keeping
-    SDL_Texture* disc = CornerDisc(radius);
+    const CornerPiece* disc = CornerDisc(radius);
     if (!disc) return false;
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_Rect fills[3] = {{x0 + rx, y0, w - 2 * rx, h}, {x0, y0 + ry, rx, h - 2 * ry}, {x1 - rx, y0 + ry, rx, h - 2 * ry}};
     for (const SDL_Rect& f : fills) {
-        if (f.w > 0 && f.h > 0) SDL_RenderFillRect(renderer_, &f);
+        if (f.w > 0 && f.h > 0) FillBox({static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.w), static_cast<float>(f.h)}, c);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(disc, c.a);
     const SDL_Rect sources[4] = {{0, 0, radius, radius}, {radius, 0, radius, radius}, {0, radius, radius, radius}, {radius, radius, radius, radius}};
     const SDL_Rect corners[4] = {{x0, y0, rx, ry}, {x1 - rx, y0, rx, ry}, {x0, y1 - ry, rx, ry}, {x1 - rx, y1 - ry, rx, ry}};
-    for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, disc, &sources[i], &corners[i]);
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FRect dest{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y), static_cast<float>(corners[i].w),
+                             static_cast<float>(corners[i].h)};
+        CopyBox(disc->texture, disc->pixels, sources[i], dest, c);
+    }
+    SDL_SetTextureColorMod(disc->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(disc->texture, 255);
     return true;
 }
 

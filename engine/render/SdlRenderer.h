@@ -76,9 +76,17 @@ private:
     SDL_Texture* Prepare(const Texture& texture);
     // A white disc of `radius` pixels in a square of twice that, its edge
     // anti-aliased; its quarters are the corner pieces of rounded boxes.
-    SDL_Texture* CornerDisc(int radius);
+    struct CornerPiece {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // what the texture holds, for copies made by hand
+        void Free();
+    };
+    const CornerPiece* CornerDisc(int radius);
     static constexpr int kMaxCornerRadius = 128;
     static constexpr size_t kMaxCornerDiscs = 64;
+    const SDL_Rect* PixelClip(SDL_Rect& storage) const;
+    void FillBox(const SDL_FRect& rect, SDL_Color color);
+    void CopyBox(SDL_Texture* sdlTexture, const SDL_Surface* pixels, const SDL_Rect& source, const SDL_FRect& dest, SDL_Color tint);
     bool DrawAsRects(SDL_Texture* sdlTexture, const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void ApplyClip();
     SDL_Rect ToPixels(const Rect& canvas) const;
@@ -91,6 +99,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* surface_ = nullptr;  // offscreen target, owned
     bool owned_ = false;
+    bool fillsDirectly_ = false;  // fills written into surface_ by hand
     int outputW_ = 0, outputH_ = 0;
     SDL_Rect viewport_{};
     float scale_ = 1;
@@ -100,7 +109,7 @@ private:
     std::vector<SDL_Texture*> freeLayers_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<RectDraw> rects_;
-    std::unordered_map<int, SDL_Texture*> cornerDiscs_;
+    std::unordered_map<int, CornerPiece> cornerDiscs_;
 };
 
 }  // namespace wf
