@@ -36,6 +36,9 @@
 #include "panels/CatalogueList.h"
 #include "panels/ChallengeView.h"
 #include "panels/ChestView.h"
+#include "panels/PhilanthropistView.h"
+#include "panels/ScrollContent.h"
+#include "panels/TroublemakerItem.h"
 #include "panels/DestroyObject.h"
 #include "panels/FloatingView.h"
 #include "panels/FullView.h"
@@ -99,6 +102,9 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<StatisticsView>("StatisticsView");
     ComponentRegistry::Register<TroublemakerView>("TroublemakerView");
     ComponentRegistry::Register<ChestView>("ChestView");
+    ComponentRegistry::Register<TroublemakerItem>("TroublemakerItem");
+    ComponentRegistry::Register<ScrollContent>("ScrollContent");
+    ComponentRegistry::Register<PhilanthropistView>("PhilanthropistView");
     ComponentRegistry::Register<HostedPanel>("HostedPanel");
     ComponentRegistry::Register<GameCandyBarView>("GameCandyBarView");
     ComponentRegistry::Register<GameGoldSwitchView>("GameGoldSwitchView");

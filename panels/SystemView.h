@@ -5,6 +5,8 @@
 // view is switched.
 #pragma once
 
+#include <string>
+
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 
@@ -25,6 +27,10 @@ public:
 
 protected:
     void Awake() override;
+    // For panels that keep their widgets in a template: fills the panel from
+    // `prefab` (when given), finds the inner view and hides it. nullptr, with
+    // the line "<panel>:View", without one.
+    wf::GameObject* WakeHidden(const std::string& prefab);
     // Redraws the panel's content after Show switched it.
     virtual void Refresh() {}
 };

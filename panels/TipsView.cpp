@@ -243,8 +243,10 @@ void TipsView::ShowDevilsEyeDouble(const std::string& title, CallbackFun0 call, 
             const bool byVideo = DevilsEyeByVideo(player->ADDevilsEyeCount);
             // Without a video the reward dialog stays, so the base reward is never
             // lost; the check comes first so that a retry is not taken as too frequent.
+            // As ShowAD does, ask for a video: after a failed load none is on its way.
             if (byVideo && !control->m_ADManager.IsLoaded()) {
                 ShowInformation(TextType::InformationErrorTitle, "广告加载中，请稍后尝试！", 2);
+                control->m_ADManager.m_RewardedVideoSdk.LoadRewardAd();
                 return;
             }
             if (control->m_ClickDelayManager.Check("ShowDevilsEyeDouble", 5)) return;

@@ -25,6 +25,7 @@
 #include "tables/texts/TextType.h"
 
 class DevilsEyeInfo;
+struct RewardData;
 
 class TipsManager {
 public:
@@ -74,6 +75,23 @@ public:
     // after each of the first `clickCount`.
     void ShowConfirm2(const std::string& title, const std::string& confirmText, const std::string& cancelText,
                       int clickCount, CallbackFun1 call, double value);
+    // The chest reward popup of a chest of grade `f`: the two fragment rows
+    // with their slots' pictures, the candy and the gold. Its button (and the
+    // backdrop) answer Cancel with 0; the button then opens the statistics
+    // panel at the attacker cards. With a reward row missing only the
+    // backdrop shows (the row's number is logged).
+    void ShowPopupReward(const RewardData& rewardData, int f, CallbackFun1 call);
+    // The equipment dialog of attacker `id`: six slot rows with their level,
+    // fragments, bonus and level-up price. The close button answers Confirm,
+    // the backdrop Cancel, both with 0; it stays open after a level-up.
+    void ShowEquipmentsInfo(int id, CallbackFun1 call);
+    // Redraws slot row `i` of the equipment dialog.
+    void SetEquipmentsInfo(int id, int i);
+    // Raises slot `i` of attacker `id` by one level for its candy and
+    // fragments; a refusal (top level, too little candy, too few fragments)
+    // is an error toast and spends nothing.
+    void ButtonEquipmentLvUp(int id, int i);
+
     // Plays the effect child `name` of the "Effects" panel once.
     void ShowEffects(const std::string& name);
 
@@ -112,3 +130,7 @@ private:
     };
     std::vector<ToastEntry> m_Toasts;
 };
+
+// The picture of equipment slot `slot` of attacker `id` on `image`: slot 0
+// shows the attacker's current form, the others the icon "id_slot".
+void SetEquipmentIcon(wf::GameObject* image, int id, int slot);

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "NetSettings.h"
 #include "core/loop/UserControl.h"
@@ -88,6 +89,16 @@ public:
         return "{\"ret\":\"OK\",\"value\":0,\"timestamp\":1700000000,\"dayOfYear\":318,\"data\":\"" + data + "\"}";
     }
     // A getinfo/delcurrency reply.
+    // The signed bottle change (the "v" value) of every delcurrency request `fake` saw.
+    static std::vector<std::string> BottleChanges(const wf::FakeHttpClient& fake) {
+        std::vector<std::string> changes;
+        for (const wf::FakeRecord& request : fake.Requests()) {
+            if (request.url.find("o=delcurrency") == std::string::npos) continue;
+            const size_t at = request.url.find("&v=") + 3;
+            changes.push_back(request.url.substr(at, request.url.find('&', at) - at));
+        }
+        return changes;
+    }
     static std::string AccountReply(const std::string& ret, int value, int timestamp, int day, int bottles) {
         return "{\"ret\":\"" + ret + "\",\"value\":" + std::to_string(value) + ",\"timestamp\":" +
                std::to_string(timestamp) + ",\"dayOfYear\":" + std::to_string(day) +

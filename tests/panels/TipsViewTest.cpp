@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "FrameFixture.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "panels/BaseBarView.h"
+#include "platform/RewardedVideoStandIn.h"
 
 namespace {
 
@@ -319,6 +321,26 @@ INSTANTIATE_TEST_SUITE_P(DevilsEye, Tenfold,
                                            TenfoldCase{{"LetterSlot"}, 1, false, false, true, false},
                                            TenfoldCase{{"AfterTheLastVideoSlot"}, 9, false, false, true, false}),
                          wf::test::CaseName());
+
+// After a failed load no video is on its way: the refused tenfold press asks for
+// one, as ShowAD does, so that the player's next try can take the video.
+TEST_F(TipsViewTest, ATenfoldPressWithoutAVideoAsksForOne) {
+    auto standIn = std::make_shared<RewardedVideoStandIn>();
+    standIn->settings.loadDelay = 0;
+    const std::shared_ptr<RewardedVideoService> previous = RewardedVideoService::SetShared(standIn);
+    RewardedVideoSdk& sdk = control_->m_ADManager.m_RewardedVideoSdk;
+    sdk.rewardAd = nullptr;
+    player_->ADDevilsEyeCount = 2;
+    tips_->ShowDevilsEyeDouble("Lucky!", Record0(), 100, false, nullptr);
+    ASSERT_TRUE(Click(Tips("DevilsEye/Popup/Popup - Small/ButtonAD")));
+    EXPECT_TRUE(Shown(Tips("DevilsEye")));
+    EXPECT_EQ(standIn->LoadCount(), 1);
+    Seconds(0.5);
+    EXPECT_TRUE(sdk.CheckRewardAd()) << "the next press finds a video";
+    EXPECT_TRUE(answers_.empty());
+    sdk.DisposeAds();
+    RewardedVideoService::SetShared(previous);
+}
 
 TEST_F(TipsViewTest, TheTenfoldButtonIsThrottledAndTheBackdropsIgnoreTaps) {
     player_->ADDevilsEyeCount = 1;

@@ -36,15 +36,7 @@ protected:
         fake_->Reply(std::string(NetChainFixture::kBase) + "/api/UserData.php?o=delcurrency", std::move(reply));
     }
     // The signed bottle change of every account request so far.
-    std::vector<std::string> Changes() const {
-        std::vector<std::string> changes;
-        for (const wf::FakeRecord& request : fake_->Requests()) {
-            if (request.url.find("o=delcurrency") == std::string::npos) continue;
-            const size_t at = request.url.find("&v=") + 3;
-            changes.push_back(request.url.substr(at, request.url.find('&', at) - at));
-        }
-        return changes;
-    }
+    std::vector<std::string> Changes() const { return NetChainFixture::BottleChanges(*fake_); }
     // Completions heard by a reward's caller.
     CallbackFun5 Heard() {
         return [this](bool paid, const std::string&, int value) {
