@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/RegisterGameComponents.h"
+#include "panels/SettingsView.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
@@ -31,12 +32,14 @@ constexpr const char* kFirstScene = "Boot";
 
 constexpr const char* kUsage =
     "usage: wrenfell [--headless] [--frames N] [--assets DIR] [--scene NAME] [--screenshot FILE] [--log FILE]\n"
+    "                [--developer]\n"
     "  --headless     run without a window (60 frames unless --frames says otherwise)\n"
     "  --frames N     stop after N frames\n"
     "  --assets DIR   read assets from DIR instead of the repository's assets/ (also $WF_ASSETS)\n"
     "  --scene NAME   start with assets/Scenes/NAME.json instead of \"%s\"\n"
     "  --screenshot FILE  with --headless: draw offscreen and write the last frame to FILE (PNG)\n"
     "  --log FILE     write the log to FILE, whether or not the game prints it\n"
+    "  --developer    show the developer console in the settings panel (for testing; never for players)\n"
     "  --help         print this and exit\n";
 
 int Usage(const char* problem) {
@@ -94,6 +97,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--log") {
             if (!hasValue) return Usage("--log needs a file");
             options.log = argv[++i];
+        } else if (arg == "--developer") {
+            SettingsView::DeveloperSwitch = true;
         } else if (arg == "--scene") {
             if (!hasValue) return Usage("--scene needs a name");
             options.scene = argv[++i];

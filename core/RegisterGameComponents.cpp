@@ -45,6 +45,8 @@
 #include "panels/DestroyObject.h"
 #include "panels/FloatingView.h"
 #include "panels/FullView.h"
+#include "panels/ContentPan.h"
+#include "panels/InheritsView.h"
 #include "panels/GestureDetector.h"
 #include "panels/MonstersView.h"
 #include "panels/NoviceGuideEndView.h"
@@ -85,6 +87,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<GestureDetector>("GestureDetector");
     ComponentRegistry::Register<SmallGameView>("SmallGameView");
     ComponentRegistry::Register<FullView>("FullView");
+    ComponentRegistry::Register<InheritsView>("InheritsView");
+    ComponentRegistry::Register<ContentPan>("ContentPan");
     ComponentRegistry::Register<BuildingItem>("BuildingItem");
     ComponentRegistry::Register<ShowBuffsView>("ShowBuffsView");
     ComponentRegistry::Register<ShowAchieviementsView>("ShowAchieviementsView");

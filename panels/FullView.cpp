@@ -1,5 +1,6 @@
 #include "panels/FullView.h"
 
+#include "panels/InheritsView.h"
 #include "panels/PanelPrefab.h"
 #include "panels/PanelWiring.h"
 
@@ -28,7 +29,14 @@ void FullView::Start() {
     if (bg) SetTextAt(bg->Get(), "Text", PanelText(TextType::Donate1));
 }
 
+bool FullView::IsHeld() const {
+    const wf::Handle<wf::GameObject>* tree = m_FullViewDic.Find(FullViewType::InheritsView);
+    const InheritsView* view = tree && tree->Get() ? tree->Get()->GetComponent<InheritsView>() : nullptr;
+    return view && view->IsModal();
+}
+
 void FullView::ShowView(FullViewType type, bool flag) {
+    if (IsHeld()) return;
     const wf::Handle<wf::GameObject>* panel = m_FullViewDic.Find(type);
     if (!panel) return;
     Close();
@@ -40,6 +48,7 @@ void FullView::ShowView(FullViewType type, bool flag) {
 }
 
 void FullView::Close() {
+    if (IsHeld()) return;
     for (auto& [type, panel] : m_FullViewDic) {
         if (panel.Get() && panel.Get()->ActiveSelf()) panel.Get()->SetActive(false);
     }

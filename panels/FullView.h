@@ -44,6 +44,9 @@ public:
     void ShowView(FullViewType type, bool flag);
     // Hides every registered panel, the background included.
     void Close();
+    // True while a rebirth is under way in the tree panel: until it ends the
+    // frame keeps the tree shown and refuses both ShowView and Close.
+    bool IsHeld() const;
 
 protected:
     void Awake() override;

@@ -98,6 +98,7 @@ bool UserControl::IsStartGame() const { return m_SData && m_SData->IsGameState =
 void UserControl::SetGameState(GameState state) {
     wf::Log::Info("GameState " + (m_SData ? NameOf(m_SData->IsGameState) : std::string()) + " to: " + NameOf(state));
     if (!m_SData) return;
+    const GameState previous = m_SData->IsGameState;
     // Stored before the entry action: the action's saves see the new state.
     m_SData->IsGameState = state;
     switch (state) {
@@ -114,6 +115,7 @@ void UserControl::SetGameState(GameState state) {
             break;
         case GameState::DelReStartGame:
             // Whatever is still waiting to upload would bring the deleted data back.
+            m_StateBeforeDelete = previous;
             m_DataDeleted = true;
             m_SavePending = false;
             DelGameData();

@@ -302,4 +302,6 @@ private:
     std::string m_SavePendingMessage;
     // The server data was deleted: nothing may upload any more.
     bool m_DataDeleted = false;
+    // The game state a deletion came from, taken back when the deletion fails.
+    GameState m_StateBeforeDelete = GameState::Empty;
 };

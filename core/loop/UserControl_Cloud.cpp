@@ -217,6 +217,9 @@ void UserControl::CallDelGameData(bool ret, const std::string& str, int /*value*
     if (!reply || reply->ret != "OK") {
         wf::Log::Error("DelGameData failed:" + str);
         ShowTip(TextType::InformationErrorTitle, Text(TextType::Config62), 2);
+        // Nothing was deleted: the game goes on as it was, saves included.
+        m_DataDeleted = false;
+        if (m_SData && m_SData->IsGameState == GameState::DelReStartGame) m_SData->IsGameState = m_StateBeforeDelete;
         return;
     }
     const auto flag = [] { return std::string(wf::Application::RunInBackground() ? "True" : "False"); };

@@ -10,7 +10,10 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/http/HttpClient.h"
+#include "panels/TipsView.h"
+#include "panels/UIControl.h"
 #include "platform/StoreService.h"
+#include "tables/GameConfig.h"
 
 std::string UserControl::GetGUID() {
     if (LoginControl::Instance && !LoginControl::Instance->OpenID.empty()) return LoginControl::Instance->OpenID;
@@ -37,7 +40,16 @@ wf::Routine UserControl::Upload(std::string url, std::string data, ExitGameType 
     co_await wf::WaitUntil([request] { return request->Done(); });
     if (!request->Ok()) {
         // The game goes on, also after an exit save: the next save tries again.
+        // A player who asked to leave or log out must hear that it did not happen.
         wf::Log::Info(request->Error());
+        if (exitGameType != ExitGameType::Empty) {
+            if (auto* tips = UIControl::Find<TipsView>(ViewType::TipsView)) {
+                tips->ShowInformation(TextType::InformationErrorTitle,
+                                      GameConfig::Instance ? GameConfig::Instance->m_TextConfig.GetText(TextType::Config62)
+                                                           : std::string(),
+                                      2);
+            }
+        }
         co_return;
     }
     switch (exitGameType) {

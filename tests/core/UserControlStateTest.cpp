@@ -3,6 +3,8 @@
 // StartGame, pause and resume, and the delayed ad answer.
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,6 +130,7 @@ TEST_F(StateTest, SavesAskedOutsideStartGameUploadOnTheWayBack) {
 }
 
 TEST_F(StateTest, NothingUploadsAfterTheDataIsDeleted) {
+    fake_->SetUnscripted(wf::FakeReply::Never());  // the deletion's reply has not come
     ReadyPlayer(GameState::StartGame);
     control_->SetGameState(GameState::StopGame);  // a save now waits for StartGame
     control_->SetGameState(GameState::DelReStartGame);
@@ -136,6 +139,17 @@ TEST_F(StateTest, NothingUploadsAfterTheDataIsDeleted) {
     EXPECT_EQ(SavesUpTo(300), std::vector<int>{});
     control_->SavePlyaerData(ExitGameType::Logout, "切换账号");
     EXPECT_FALSE(log.Contains("SetPlayerData"));
+}
+
+TEST_F(StateTest, AFailedDeletionLeavesTheGameRunningAndSaving) {
+    ReadyPlayer(GameState::StartGame);
+    wf::LogCapture log;
+    control_->SetGameState(GameState::DelReStartGame);  // the unreachable server fails it
+    runner_->Step(1, 0.1);
+    EXPECT_TRUE(log.Contains("DelGameData failed:"));
+    EXPECT_EQ(control_->m_SData->IsGameState, GameState::StartGame);
+    EXPECT_FALSE(wf::Application::QuitRequested());
+    EXPECT_FALSE(SavesUpTo(130).empty());
 }
 
 TEST_F(StateTest, PauseLogsAndResumePreloadsAVideo) {

@@ -184,9 +184,9 @@ TEST_F(BarsTest, TheNewsTickerTypesItsLineAndTakesNoTapWhileTyping) {
 TEST_F(BarsTest, TheFullScreenFrameShowsOnePanelOverItsBackground) {
     FullView* frame = UIControl::Find<FullView>(ViewType::FullView);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->m_FullViewDic.size(), 4u) << "only the panels the frame holds (no rebirth tree yet)";
+    EXPECT_EQ(frame->m_FullViewDic.size(), 5u) << "only the panels the frame holds";
     EXPECT_EQ(TextOf(Full("WindowBg/Text")), "《Wrenfell》");
-    frame->ShowView(FullViewType::InheritsView, true);
+    frame->ShowView(FullViewType::Empty, true);
     EXPECT_FALSE(Shown(Full("WindowBg"))) << "a type not registered does nothing";
 
     // The magic book opens the host on the magic-coin panel; the frame closes the host.
