@@ -3,6 +3,7 @@
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
 #include "core/tools/ToolsUI.h"
+#include "minigames/SmallGameManager.h"
 #include "engine/Log.h"
 #include "panels/PanelPrefab.h"
 #include "panels/PanelWiring.h"
@@ -12,7 +13,6 @@ namespace {
 
 // Videos between two cumulative rewards, and the bottles each pays.
 constexpr int kVideosPerReward = 5;
-constexpr int kRewardBottles = 10;
 
 }  // namespace
 
@@ -54,7 +54,8 @@ void PhilanthropistView::RelastData() {
     wf::GameObject* block = m_ADInfomation.Get();
     if (!player || !GameConfig::Instance) return;
     const int goal = player->ReceiveADCount + kVideosPerReward;
-    SetTextAt(block, "Button/Reward/Text", "+" + std::to_string(kRewardBottles));
+    const int reward = control->m_SmallGameManager ? control->m_SmallGameManager->MinAD.ADCount : 0;
+    SetTextAt(block, "Button/Reward/Text", "+" + std::to_string(reward));
     ToolsUI::SetBar(block ? block->Find("Bar") : nullptr, player->ShowADCount, goal, "");
     SetTextAt(block, "Text", GameConfig::Instance->m_TextConfig.GetText(TextType::WPText6, player->ShowADCount, goal));
     m_Gift.DrawCount();
@@ -63,8 +64,12 @@ void PhilanthropistView::RelastData() {
 void PhilanthropistView::ButtonReceive() {
     UserControl* control = UserControl::Instance;
     if (!control || control->m_ClickDelayManager.Check("m_ADInfomationButton", 3)) return;
-    // The cumulative reward itself is granted by the video counter's Receive
-    // (the boosts' MinGameAD), which calls back into RelastData once paid.
+    if (!control->m_SmallGameManager) return;
+    // The video counter pays the cumulative reward; the panel redraws once the server has paid.
+    wf::Handle<PhilanthropistView> self(this);
+    control->m_SmallGameManager->MinAD.Receive([self](bool, const std::string&, int) {
+        if (self.IsAlive()) self.Get()->RelastData();
+    });
 }
 
 void PhilanthropistView::ButtonSlideBeatAD() { OpenSmallGame(FunType::GameGames); }

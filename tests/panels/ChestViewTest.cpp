@@ -310,6 +310,15 @@ TEST_F(ChestPanel, TheSupporterPanelGivesTenBottlesAMinuteApartFromTheSameDailyC
     EXPECT_EQ(TextOf(content + "ADInfomation/Text"), "累计观看获得奖励：（4/5）") << "the whole panel is redrawn";
     EXPECT_GT(supporter->m_Gift.m_TimerShowAD - control_->GetTime(), 30);
     EXPECT_EQ(chests_->m_Gift.m_TimerShowAD, 0) << "each panel keeps its own cooldown";
+
+    // Five watched videos: the cumulative button pays the counter's ten bottles and redraws.
+    player_->ShowADCount = 5;
+    AnswerBottles(BottlesOk(10, 21));
+    ASSERT_TRUE(Click(content + "ADInfomation/Button"));
+    Seconds(0.3);
+    EXPECT_EQ(BottleChanges(), (std::vector<std::string>{"10", "10"}));
+    EXPECT_EQ(player_->ReceiveADCount, 5);
+    EXPECT_EQ(TextOf(content + "ADInfomation/Text"), "累计观看获得奖励：（5/10）");
 }
 
 }  // namespace
