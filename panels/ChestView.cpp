@@ -252,13 +252,7 @@ void ChestView::CallbackButtonRefresh(CallbackType type) {
 void ChestView::CheckSeasonDrops(ChestDrop moment) {
     if (moment == ChestDrop::ChestReward) {
         SeasonDrops::ChestReward();
-        return;
-    }
-    // A free chest opened: festival 10013, then festival 10020 (a festival
-    // without its check yet is passed over).
-    UserControl* control = UserControl::Instance;
-    if (SmallGameManager* games = control && control->m_SData ? control->m_SmallGameManager.get() : nullptr) {
-        fight::CheckDrop(games->Festival10013);
-        fight::CheckDrop(games->Festival10020);
+    } else {
+        SeasonDrops::FreeChestOpened();
     }
 }
