@@ -304,4 +304,7 @@ private:
     bool m_DataDeleted = false;
     // The game state a deletion came from, taken back when the deletion fails.
     GameState m_StateBeforeDelete = GameState::Empty;
+    // Uploads sent and not yet answered; a deletion waits for them.
+    int m_UploadsInFlight = 0;
+    wf::Routine DelGameDataAfterUploads();
 };

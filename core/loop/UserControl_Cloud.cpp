@@ -207,6 +207,13 @@ void UserControl::CallGetSubmitCheckUrl(bool ret, const std::string& str, int /*
 
 void UserControl::DelGameData() {
     wf::Log::Info("DelGameData");
+    StartRoutine(DelGameDataAfterUploads());
+}
+
+wf::Routine UserControl::DelGameDataAfterUploads() {
+    // An upload still on its way could reach the server after the deletion and
+    // bring the player's data back; the deletion is sent once none is left.
+    co_await wf::WaitUntil([this] { return m_UploadsInFlight == 0; });
     SendGet(GetUrl(AppInfo::CLEAR_USER_URL(), "0"), &UserControl::CallDelGameData, 0);
 }
 

@@ -35,6 +35,12 @@ wf::Routine UserControl::GetRequest(std::string url, CallbackFun5 fun, int value
 }
 
 wf::Routine UserControl::Upload(std::string url, std::string data, ExitGameType exitGameType) {
+    // Counted for as long as the routine lives, whichever way it ends.
+    struct InFlight {
+        int& count;
+        explicit InFlight(int& c) : count(c) { ++count; }
+        ~InFlight() { --count; }
+    } inFlight(m_UploadsInFlight);
     RequestHold hold(NetClient().PostForm(url, {{"myField", std::move(data)}}));
     wf::HttpRequest* request = &hold.Get();
     co_await wf::WaitUntil([request] { return request->Done(); });

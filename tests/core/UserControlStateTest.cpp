@@ -141,6 +141,23 @@ TEST_F(StateTest, NothingUploadsAfterTheDataIsDeleted) {
     EXPECT_FALSE(log.Contains("SetPlayerData"));
 }
 
+TEST_F(StateTest, ADeletionIsSentOnlyOnceTheUploadOnItsWayIsAnswered) {
+    ReadyPlayer(GameState::StartGame);
+    fake_->SetUnscripted(wf::FakeReply::Ok("{\"ret\":\"OK\"}").After(5));
+    const auto deletions = [&] {
+        int n = 0;
+        for (const auto& r : fake_->Requests()) n += r.url.find("o=clearuser") != std::string::npos;
+        return n;
+    };
+    control_->SavePlyaerData(ExitGameType::Empty, "自动保存");
+    control_->SetGameState(GameState::DelReStartGame);
+    runner_->Step(3, 0.1);
+    EXPECT_EQ(deletions(), 0) << "an upload landing after the deletion would bring the data back";
+    fake_->Advance(6);
+    runner_->Step(70, 0.1);
+    EXPECT_EQ(deletions(), 1);
+}
+
 TEST_F(StateTest, AFailedDeletionLeavesTheGameRunningAndSaving) {
     ReadyPlayer(GameState::StartGame);
     wf::LogCapture log;
