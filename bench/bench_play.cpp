@@ -27,6 +27,7 @@
 #include "engine/Window.h"
 #include "engine/http/CurlHttpClient.h"
 #include "engine/input/EventSystem.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
@@ -70,8 +71,10 @@ public:
         RegisterGameComponents();
         runner_ = std::make_unique<wf::HeadlessRunner>(LongestFrame());
         input_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
+        DrawInto(nullRenderer_);
     }
     ~PlaySession() {
+        presenter_.reset();
         input_.reset();
         runner_.reset();
         wf::HttpClient::SetShared(previousHttp_);
@@ -142,6 +145,12 @@ public:
         return history.saves.empty() ? 0 : history.saves.front().version;
     }
 
+    // Every frame from now on is drawn into `renderer` (the null renderer at first).
+    void DrawInto(wf::Renderer& renderer) {
+        presenter_.reset();
+        presenter_ = std::make_unique<wf::Presenter>(runner_->GetEngine(), renderer);
+    }
+
     wf::HeadlessRunner& Runner() { return *runner_; }
     wf::EventSystem& Input() { return *input_; }
     int Frames() const { return frame_; }
@@ -155,6 +164,8 @@ private:
     std::shared_ptr<wf::HttpClient> previousHttp_;
     std::unique_ptr<wf::HeadlessRunner> runner_;
     std::unique_ptr<wf::EventSystem> input_;
+    wf::NullRenderer nullRenderer_;
+    std::unique_ptr<wf::Presenter> presenter_;
     int frame_ = 0;
     int purchases_ = 0;
     int taps_ = 0;
@@ -205,5 +216,95 @@ void BM_PlayOneHour(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayOneHour)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The main scene kept in its busiest state, one frame of a sixtieth of a
+// second at a time: the hero tapped every sixth frame (the bursts and the
+// attackers' floating numbers), the victory's gold stream played again
+// whenever it has run out, a toast up at all times, the buildings shop open.
+class BusyMain {
+public:
+    explicit BusyMain(PlaySession& session) : session_(session) {
+        wf::GameObject* coin = session.Runner().Find(kUI + "ChallengeView/Coin");
+        coin_ = coin ? coin->GetComponent<wf::ParticleEmitter>() : nullptr;
+        tips_ = UIControl::Find<TipsView>(ViewType::TipsView);
+        session.Runner().SetFrameSeconds(1.0 / 60);
+        wf::GameObject* shop = session.Runner().Find(kBuildings);
+        if (!shop || !shop->ActiveInHierarchy()) session.Input().Click(kBuildingsButton);
+    }
+    bool Ready() const { return coin_ && tips_; }
+
+    // The state kept busy, then one frame.
+    void Frame() {
+        if (frame_ % 6 == 0) session_.Input().Click(kHero);
+        if (coin_->ParticleCount() == 0) {
+            coin_->Owner().SetActive(true);
+            coin_->Play();
+        }
+        if (tips_->Toasts().empty()) {
+            const TextConfig& texts = GameConfig::Instance->m_TextConfig;
+            tips_->ShowInformation(TextType::ConfigText1, texts.GetText(TextType::ConfigText2), 2);
+        }
+        session_.Runner().Step();
+        ++frame_;
+    }
+    // What the frame shows, to tell that it was busy.
+    void Report(benchmark::State& state) const {
+        state.counters["particles"] = static_cast<double>(coin_->ParticleCount());
+        state.counters["toasts"] = static_cast<double>(tips_->Toasts().size());
+        wf::GameObject* numbers = session_.Runner().Find(kUI + "FloatingView/FloatingText");
+        state.counters["floating_numbers"] = numbers ? static_cast<double>(numbers->ChildCount()) : 0;
+    }
+
+private:
+    PlaySession& session_;
+    wf::ParticleEmitter* coin_ = nullptr;
+    TipsView* tips_ = nullptr;
+    int frame_ = 0;
+};
+
+enum class Output { Null, Offscreen, Window };
+
+// A player ten game minutes into the script's play (buildings and recipes
+// bought), then the busy frame timed on the output range(0) names.
+void BM_BusiestMainFrame(benchmark::State& state) {
+    const auto output = static_cast<Output>(state.range(0));
+    wf::Window window;
+    std::unique_ptr<wf::Renderer> renderer;
+    if (output == Output::Null) renderer = std::make_unique<wf::NullRenderer>();
+    if (output == Output::Offscreen) renderer = wf::SdlRenderer::CreateOffscreen(720, 1280);
+    if (output == Output::Window) {
+        SDL_RendererInfo info{};
+        if (!window.Open("Wrenfell bench", 720, 1280) || SDL_GetRendererInfo(window.Renderer(), &info) != 0 ||
+            !(info.flags & SDL_RENDERER_ACCELERATED) || std::string(info.name) == "software") {
+            state.SkipWithError("not available: no accelerated window renderer on this machine");
+            return;
+        }
+        renderer = std::make_unique<wf::SdlRenderer>(window.Renderer());
+        state.SetLabel(info.name);
+    }
+    if (!renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+
+    PlaySession session;
+    if (!session.Start()) {
+        state.SkipWithError("the game did not start against the server");
+        return;
+    }
+    while (session.Frames() < 600 * 3) session.PlayFrame();
+    session.DrawInto(*renderer);
+    BusyMain busy(session);
+    if (!busy.Ready()) {
+        state.SkipWithError("the main scene has no gold stream or no toast layer");
+        return;
+    }
+    for (int i = 0; i < 120; ++i) busy.Frame();  // textures uploaded, the state built up
+    for (auto _ : state) busy.Frame();
+    busy.Report(state);
+}
+BENCHMARK(BM_BusiestMainFrame)->Arg(0)->Name("BM_BusiestMainFrame/NullRenderer")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusiestMainFrame)->Arg(1)->Name("BM_BusiestMainFrame/OffscreenSoftware")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusiestMainFrame)->Arg(2)->Name("BM_BusiestMainFrame/AcceleratedWindow")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
