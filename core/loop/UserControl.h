@@ -38,6 +38,7 @@
 #include "core/state/RetInfo.h"
 #include "core/state/SavedData.h"
 #include "core/state/UserInfo.h"
+#include "core/view/MiniGamePort.h"
 #include "engine/GameObject.h"
 #include "engine/OrderedMap.h"
 #include "engine/Routine.h"
