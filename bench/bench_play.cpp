@@ -19,15 +19,15 @@
 
 #include "core/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
-#include "core/net/AppInfo.h"
 #include "core/state/RecordMembers.h"
+#include "e2e/E2eSteps.h"
 #include "engine/Application.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
 #include "engine/Window.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/http/CurlHttpClient.h"
 #include "engine/input/EventSystem.h"
-#include "engine/fx/ParticleEmitter.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
@@ -37,8 +37,6 @@
 #include "panels/TipsView.h"
 #include "panels/UIControl.h"
 #include "tables/GameConfig.h"
-#include "tests/core/NetSettings.h"
-#include "tests/server/ServerHarness.h"
 
 namespace {
 
@@ -62,8 +60,7 @@ public:
     PlaySession() {
         wf::Log::SetEnabled(false);
         wf::Application::ClearQuit();
-        settings_.Server("127.0.0.1", server_.port);
-        for (size_t i = 0; i < 3; ++i) settings_.Store().SetString(AppInfo::kSignPieceKeys[i], ServerHarness::kPieces[i]);
+        UseServer(settings_, server_);
         settings_.Store().SetString("TQGUID", ServerHarness::kPlayer);
         previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
         GameConfig::Instance = &config_;
@@ -88,7 +85,7 @@ public:
     // the main scene. False when play has not begun after 20 s of real time.
     bool Start() {
         runner_->GetEngine().CreateObject("UserControl")->AddComponent<UserControl>();
-        return Until([] {
+        return StepUntil(*runner_, [] {
             return UserControl::Instance && UserControl::Instance->IsStartGame() &&
                    UIControl::Find<ChallengeView>(ViewType::ChallengeView) != nullptr;
         });
@@ -127,16 +124,6 @@ public:
             break;  // the list redraws after a purchase
         }
         return pressed;
-    }
-
-    bool Until(const std::function<bool()>& done) {
-        const auto deadline = Clock::now() + std::chrono::seconds(20);
-        while (Clock::now() < deadline) {
-            runner_->Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
     }
 
     // The saves the server has stored for the player: its newest version number.
