@@ -92,8 +92,9 @@ public:
     }
 
     // One frame of the script's play, then the frame itself: a tap on the hero
-    // every third frame, and the affordable buttons of the open shop pressed.
-    // Every 30 frames the other shop is opened.
+    // every third frame (once a game second), an affordable buy button of the
+    // open shop pressed once a game second, and every 30 frames the other shop
+    // opened.
     void PlayFrame() {
         if (frame_ % 3 == 0) taps_ += input_->Click(kHero) ? 1 : 0;
         if (frame_ % 30 == 0) {
@@ -106,12 +107,12 @@ public:
         ++frame_;
     }
 
-    // Presses every interactable buy button in the rows the list shows.
+    // Presses the first affordable buy button in the rows the list shows (the
+    // list redraws after a purchase); 1 when one was pressed.
     int PressAffordable(const std::string& list) {
         wf::GameObject* object = runner_->Find(list);
         wf::ScrollList* scroll = object && object->ActiveInHierarchy() ? object->GetComponent<wf::ScrollList>() : nullptr;
         if (!scroll) return 0;
-        int pressed = 0;
         for (const auto& [index, row] : scroll->ShownRows()) {
             wf::GameObject* buy = row->Find("ButtonTr");
             wf::Button* button = buy ? buy->GetComponent<wf::Button>() : nullptr;
@@ -120,10 +121,9 @@ public:
             if (input_->Raycast(at) != buy) continue;
             input_->PointerDown(at);
             input_->PointerUp(at);
-            ++pressed;
-            break;  // the list redraws after a purchase
+            return 1;
         }
-        return pressed;
+        return 0;
     }
 
     // The saves the server has stored for the player: its newest version number.
