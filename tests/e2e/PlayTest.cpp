@@ -22,6 +22,7 @@
 #include "minigames/SmallGameManager.h"
 #include "panels/ChallengeView.h"
 #include "panels/ContentPan.h"
+#include "panels/FloatingView.h"
 #include "panels/SettingsView.h"
 #include "panels/UIControl.h"
 #include "platform/DesktopStore.h"
@@ -32,6 +33,14 @@ namespace {
 const std::string kUI = "Canvas/UIControl/";
 const std::string kBar = kUI + "ButtonBarView/View/Buttons/";
 const std::string kSettingsRows = kUI + "SettingsView/View/Scroll View/Viewport/Content/";
+
+// Where two texts part, with a little of each around it; empty when they are equal.
+std::string Difference(const std::string& a, const std::string& b) {
+    if (a == b) return "";
+    const size_t at = std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first - a.begin();
+    const size_t from = at < 60 ? 0 : at - 60;
+    return "at " + std::to_string(at) + ": ..." + a.substr(from, 120) + " | ..." + b.substr(from, 120);
+}
 
 class PlaySession : public MainSceneFixture {
 protected:
@@ -58,6 +67,27 @@ protected:
     SavedData& Player() { return *UserControl::Instance->m_SData; }
     double Gold() { return Player().Coins[CoinType::GoldenCoin]; }
     bool InPlay() { return UserControl::Instance && UserControl::Instance->IsStartGame() && UIControl::Instance; }
+
+    // The gold of one troublemaker at the current level, from the formulas: no boosts,
+    // no equipment, troublemaker 0's kill count.
+    double Troublemaker() {
+        const int level = Player().ChallengeDatas.L;
+        const double n = config_.m_MonstersConfig.GetBossNumProOfCount(Player().ChallengeBossDatas.Find(0)->Num);
+        return MonsterFormulas::GetBossCoins(MonsterFormulas::GetBossHp(level), 1, 1, 1, 1, n,
+                                             MonsterFormulas::CheckBoss(level));
+    }
+    // Plays on for up to `seconds` of game time, the server's clock keeping pace,
+    // until `done` holds; false when it never did.
+    bool PlayUntil(int seconds, const std::function<bool()>& done) {
+        for (int second = 0; second < seconds; ++second) {
+            ++server_.clock.now;
+            for (int frame = 0; frame < 10; ++frame) {
+                runner_->Step();
+                if (done()) return true;
+            }
+        }
+        return false;
+    }
 
     // A settings row's control, dragged into view first.
     bool TapSetting(const std::string& path) {
@@ -167,22 +197,117 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
     }
     {
         SCOPED_TRACE("a recipe");
+        // Building 1001 at level 3 unlocks recipe 3001 at the next unlock pass; the shop lists it when opened.
+        const BuffInfo& recipe = *config_.m_BuffsConfig.GetBuffInfosByID(3001);
+        ASSERT_TRUE(PlayUntil(5, [&] { return Player().BuffDatas.at(3001).S == InfoState::U; }));
+        const std::string list = kUI + "BuffsView/View/Vertical Scroll View";
         ASSERT_TRUE(Click(kBar + "ButtonBuffs"));
-        wf::GameObject* object = runner_->Find(kUI + "BuffsView/View/Vertical Scroll View");
-        ASSERT_TRUE(StepUntil([&] { return !object->GetComponent<wf::ScrollList>()->ShownRows().empty(); }))
-            << static_cast<int>(Player().BuffDatas.at(3001).S) << " shown " << Shown(kUI + "BuffsView/View") << " " << object->GetComponent<wf::ScrollList>()->TotalCount();
-        wf::GameObject* first = object->GetComponent<wf::ScrollList>()->ShownRows().begin()->second;
-        const std::string name = TextOf(first, "Name");
-        int id = 0;
-        for (const auto& [key, data] : Player().BuffDatas) {
-            if (config_.m_BuffsConfig.GetBuffInfosByID(key)->GetName() == name) id = key;
-        }
-        ASSERT_NE(id, 0) << name;
-        const double price = config_.m_BuffsConfig.GetBuffInfosByID(id)->BuyCoin;
+        ASSERT_TRUE(StepUntil([&] { return RowNamed(list, recipe.GetName()) != nullptr; }));
         const double gold = Gold();
-        ASSERT_TRUE(ClickOn(first->Find("ButtonTr")));
-        EXPECT_EQ(Player().BuffDatas.at(id).S, InfoState::B);
-        EXPECT_EQ(Gold(), gold - price);
+        ASSERT_TRUE(ClickOn(RowNamed(list, recipe.GetName())->Find("ButtonTr")));
+        EXPECT_EQ(Player().BuffDatas.at(3001).S, InfoState::B);
+        EXPECT_EQ(Gold(), gold - std::floor(recipe.BuyCoin)) << "no price effects yet";
+    }
+    {
+        SCOPED_TRACE("an achievement's gold, then its group's magic bottles");
+        // The first gold earned (20001: 15 troublemakers' gold), then 1000 gold earned (20002: 5 bottles).
+        const AchievementInfo& gold = *config_.m_AchievementsConfig.GetAchievementInfosByID(UnlockType::GoldenSumCoin, 20001);
+        const AchievementInfo& bottles = *config_.m_AchievementsConfig.GetAchievementInfosByID(UnlockType::GoldenSumCoin, 20002);
+        ASSERT_EQ(gold.rewardType, RewardType::G);
+        ASSERT_EQ(bottles.rewardType, RewardType::M);
+        const std::string list = kUI + "AchievementsView/View/Vertical Scroll View";
+        ASSERT_TRUE(Click(kBar + "ButtonAchievements"));
+        ASSERT_TRUE(StepUntil([&] { return RowNamed(list, gold.GetName()) != nullptr; }));
+        const double troublemaker = Troublemaker();
+        const double before = Gold();
+        ASSERT_TRUE(ClickOn(RowNamed(list, gold.GetName())->Find("ButtonTr")));
+        EXPECT_EQ(Gold(), before + troublemaker * gold.Value);
+        runner_->Step();
+        ASSERT_TRUE(ClickOn(RowNamed(list, bottles.GetName())->Find("ButtonTr")));
+        ASSERT_TRUE(StepUntil([&] { return Control().m_UData.MagicBottle == bottles.Value; }));
+        EXPECT_EQ(server_.Balance(id), bottles.Value);
+    }
+    {
+        SCOPED_TRACE("a free chest");
+        const ChestData free = *Player().ChestDatas.Find(0);
+        ASSERT_EQ(free.CT, ChestType::Free);
+        const int opened = Player().Chests.Find(free.F)->C;
+        ASSERT_TRUE(Click(kBar + "ButtonChest"));
+        ASSERT_TRUE(Click(kUI + "ChestView/View/Scroll View/Viewport/Content/Chest0/List/Image_GemCard0"));
+        EXPECT_EQ(Player().Chests.Find(free.F)->C, opened + 1);
+        EXPECT_GT(Player().ChestDatas.Find(0)->V, Control().GetTime()) << "cooling down";
+        // The reward's popup leads to the attacker cards.
+        ASSERT_TRUE(Click(kUI + "TipsView/PopupReward/ButtonPlay"));
+        EXPECT_TRUE(Shown(kUI + "StatisticsView/View"));
+    }
+    {
+        SCOPED_TRACE("the golden coin");
+        auto& coins = UIControl::Find<FloatingView>(ViewType::FloatingView)->m_DevilsEyeObjList;
+        ASSERT_TRUE(PlayUntil(150, [&] { return !coins.empty(); })) << "a coin comes every 120 s of play";
+        const double troublemaker = Troublemaker();
+        const double before = Gold();
+        wf::GameObject* coin = coins.back().Go.Get();
+        wf::GameObject* hit = input_->Raycast(wf::EventSystem::CentreOf(*coin));
+        ASSERT_TRUE(ClickOn(coin)) << (hit ? hit->Name() : "nothing") << " over the coin";
+        runner_->Step();
+        ASSERT_TRUE(Click(kUI + "TipsView/DevilsEye/Popup/Popup - Small/ButtonCancel"));
+        EXPECT_EQ(Player().DevilsEyeClickGoldenCookiesNum, 1);
+        // An outcome of 30, 45, 50, 60 or 90 troublemakers, sometimes doubled.
+        const double paid = (Gold() - before) / troublemaker;
+        const double outcomes[] = {30, 45, 50, 60, 90, 60, 90, 100, 120, 180};
+        EXPECT_NE(std::find(std::begin(outcomes), std::end(outcomes), paid), std::end(outcomes)) << paid;
+    }
+    {
+        SCOPED_TRACE("a festival opened from the activity list");
+        // Ten times the opening price of a season: 20 troublemakers' gold.
+        const double price = 10 * (20 * Troublemaker());
+        const double before = Gold();
+        ASSERT_TRUE(Click(kBar + "ButtonActivity"));
+        ASSERT_TRUE(Click(kUI + "ActivityView/View/Scroll View/Viewport/Content/10016"));
+        ASSERT_TRUE(Click(kUI + "SmallGameView/GameFestival10016/Buttons/ButtonPlay"));
+        EXPECT_EQ(Player().GameSeason, 10016);
+        EXPECT_EQ(Gold(), before - price) << before - Gold() << " paid, " << price << " expected";
+        ASSERT_TRUE(Click(kUI + "SmallGameView/GameFestival10016/Popup/Close Button"));
+        EXPECT_FALSE(Shown(kUI + "SmallGameView/GameFestival10016"));
+    }
+    std::string uploaded;
+    {
+        SCOPED_TRACE("a rebirth");
+        const double round = Player().Coins[CoinType::MagicCoinRound];
+        wf::GameObject* bar = runner_->Find(kUI + "BaseBarView/View/Coin/GameObject");
+        wf::GameObject* hit = input_->Raycast(wf::EventSystem::CentreOf(*bar));
+        ASSERT_TRUE(ClickOn(bar)) << (hit ? hit->Name() + " < " + (hit->Parent() ? hit->Parent()->Name() : "") : "nothing");
+        runner_->Step();
+        ASSERT_TRUE(Click(kUI + "SmallGameView/GameMagicCoin/Popup/ButtonMagicBook"));
+        const std::string tree = kUI + "FullView/InheritsView";
+        const std::string view = tree + "/View/";
+        ASSERT_TRUE(Shown(tree));
+        ASSERT_TRUE(Click(view + "ButtonStart"));
+        ASSERT_TRUE(Click(kUI + "TipsView/SeeDesc/Buttons/Play"));
+        EXPECT_EQ(Player().MagicCoinCurrent, round);
+        const double cost = config_.m_InheritsConfig.GetInheritInfosByID(7001)->BuyCoin;
+        ASSERT_TRUE(Click(view + "ScrollViewConversation/Viewport/Content/Image/Obj/7001/Item/Click/ButtonItemClick"));
+        EXPECT_EQ(Player().InheritDatas.Find(7001)->S, InfoState::B);
+        EXPECT_EQ(Player().MagicCoinCurrent, round - cost);
+        ASSERT_TRUE(Click(view + "ButtonStart"));
+        const wf::GameObject* oldTree = runner_->Find(tree);
+        ASSERT_TRUE(Click(kUI + "TipsView/Confirm2/Buttons/Play"));
+        ASSERT_TRUE(StepUntil([&] {
+            wf::GameObject* now = runner_->Find(tree);
+            return now && now != oldTree && InPlay();
+        }));
+        EXPECT_EQ(Player().MagicArrayNum, 1);
+        EXPECT_EQ(Player().MagicCoinHistory, round);
+        EXPECT_EQ(Player().BuildingDatas.Find(1001)->L, 0);
+        EXPECT_EQ(Gold(), 0);
+    }
+    {
+        SCOPED_TRACE("quit");
+        ASSERT_TRUE(Click(kUI + "TopButtonBarView/Right/ButtonOffline"));
+        ASSERT_TRUE(input_->Click(kUI + "TipsView/Confirm2/Buttons/Play"));
+        uploaded = ToolsJson::SaveJsonFile2(Player());
+        ASSERT_TRUE(StepUntil([] { return wf::Application::QuitRequested(); }));
+        EXPECT_EQ(Difference(server_.Stored(id), uploaded), "");
     }
 }
 
