@@ -17,6 +17,7 @@
 #include "tables/monsters/MonsterFormulas.h"
 #include "engine/Settings.h"
 #include "engine/ui/InputField.h"
+#include "minigames/GameBoosts.h"
 #include "minigames/GameFestivals.h"
 #include "minigames/GameSeasons.h"
 #include "minigames/SmallGameManager.h"
@@ -308,6 +309,101 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
         uploaded = ToolsJson::SaveJsonFile2(Player());
         ASSERT_TRUE(StepUntil([] { return wf::Application::QuitRequested(); }));
         EXPECT_EQ(Difference(server_.Stored(id), uploaded), "");
+    }
+    const int savedAt = Player().LastSavedTimer;
+    ASSERT_NE(uploaded.find("\"LastSavedTimer\":" + std::to_string(savedAt) + ","), std::string::npos);
+
+    // Two hours later the player comes back.
+    server_.clock.now += 7200;
+    wf::Application::ClearQuit();
+    ASSERT_TRUE(server_.storage->AddGift({"PLAY-50", wf::server::GiftType::MagicBottle, 50, std::nullopt, std::nullopt}));
+    const std::string offline = kUI + "SmallGameView/GameOffLineView";
+    {
+        SCOPED_TRACE("the offline panel after two hours away");
+        LoadStartGame("Boot");
+        ASSERT_TRUE(StepUntil([&] { return Shown(offline); })) << runner_->GetEngine().SceneName();
+        EXPECT_EQ(store_->Dialog(), nullptr) << "a silent sign-in";
+        EXPECT_EQ(Control().GetGUID(), id);
+        const double p = Control().GetEffectDataValue(EffectType::OfflineRevenuePro);
+        const double best = Control().GetEffectDataValue(EffectType::OfflineRevenueBestSecondTime);
+        EXPECT_EQ(p, 0.3);
+        EXPECT_EQ(best, 10800);
+        const double levelSum = Troublemaker() / 3;
+        const double before = Gold();
+        ASSERT_TRUE(Click(offline + "/View/ButtonCancel"));
+        ASSERT_TRUE(StepUntil([&] { return InPlay(); }));
+        EXPECT_FALSE(Shown(offline));
+        // Under the best time: the full rate L × p for every second away.
+        const int away = Player().LastSavedTimer - savedAt;
+        EXPECT_NEAR(away, 7200, 30);
+        EXPECT_EQ(Gold(), before + levelSum * p * static_cast<double>(away));
+    }
+    {
+        SCOPED_TRACE("a gift code and the console again");
+        ASSERT_TRUE(Click(kBar + "ButtonSettings"));
+        ASSERT_TRUE(Enter("CDK", " PLAY-50 "));
+        ASSERT_TRUE(StepUntil([&] { return Control().m_UData.MagicBottle == 55; }));
+        EXPECT_EQ(server_.Balance(id), 55);
+        ASSERT_TRUE(Enter("GM", "@开启魔法"));
+        EXPECT_EQ(Player().InheritDatas.Find(7135)->S, InfoState::B) << "the candy bar's node";
+        ASSERT_TRUE(Enter("GM", "@金币|1000000000"));
+        EXPECT_EQ(Player().SettingsBGMusic, 1) << "the setting came back with the save";
+        ASSERT_TRUE(Quit());
+    }
+
+    // A minute later: the candy bar's button shows, now that its node is owned.
+    server_.clock.now += 60;
+    wf::Application::ClearQuit();
+    {
+        SCOPED_TRACE("a season opened with gold");
+        LoadStartGame("Boot");
+        ASSERT_TRUE(StepUntil([&] { return Shown(offline); }));
+        ASSERT_TRUE(Click(offline + "/View/ButtonCancel"));
+        ASSERT_TRUE(StepUntil([&] { return InPlay(); }));
+        const double price = 20 * Troublemaker();
+        const double before = Gold();
+        ASSERT_TRUE(Click(kBar + "ButtonActivity"));
+        ASSERT_TRUE(Click(kUI + "ActivityView/View/Scroll View/Viewport/Content/9006"));
+        ASSERT_TRUE(Click(kUI + "SmallGameView/GameHalloween/Buttons/ButtonPlay"));
+        EXPECT_EQ(Player().GameSeason, 9006);
+        EXPECT_EQ(Gold(), before - price);
+        ASSERT_TRUE(Click(kUI + "SmallGameView/GameHalloween/Popup/Close Button"));
+    }
+    {
+        SCOPED_TRACE("the candy bar bought with magic bottles");
+        ASSERT_TRUE(Click(kUI + "TopButtonBarView/Right/ButtonCandyBar"));
+        ASSERT_TRUE(Click(kUI + "SmallGameView/GameCandyBar/Buttons/ButtonPlay"));
+        ASSERT_TRUE(StepUntil([&] { return Control().m_SmallGameManager->CandyBar.IsOpen() == ActivityStatus::Open; }));
+        EXPECT_EQ(server_.Balance(id), 55 - 20);
+        EXPECT_EQ(Control().m_UData.MagicBottle, 35);
+        EXPECT_NEAR(static_cast<double>(Player().CandyBarStartTimer - Control().GetTime()), 3600, 1);
+        ASSERT_TRUE(Click(kUI + "SmallGameView/GameCandyBar/Popup/Close Button"));
+    }
+    {
+        SCOPED_TRACE("quit");
+        ASSERT_TRUE(Click(kUI + "TopButtonBarView/Right/ButtonOffline"));
+        ASSERT_TRUE(input_->Click(kUI + "TipsView/Confirm2/Buttons/Play"));
+        uploaded = ToolsJson::SaveJsonFile2(Player());
+        ASSERT_TRUE(StepUntil([] { return wf::Application::QuitRequested(); }));
+        EXPECT_EQ(Difference(server_.Stored(id), uploaded), "");
+    }
+    wf::Application::ClearQuit();
+    {
+        SCOPED_TRACE("the next start restores the state byte for byte");
+        LoadStartGame("Boot");
+        ASSERT_TRUE(StepUntil([&] { return UserControl::Instance && UserControl::Instance->IsSessionReady(); }));
+        std::string downloaded = "<none>";
+        Control().SendGet(Control().GetUrl(AppInfo::GET_PLAYER_DATA_URL(), "0"),
+                          [&](bool ret, const std::string& str, int) { downloaded = Control().GetRetPlayerData(ret, str); }, 0);
+        ASSERT_TRUE(StepUntil([&] { return downloaded != "<none>"; }));
+        EXPECT_EQ(Difference(downloaded, uploaded), "");
+        std::unique_ptr<SavedData> read = ToolsJson::LoadJsonFile3<SavedData>(downloaded);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(Difference(ToolsJson::SaveJsonFile2(*read), uploaded), "") << "the record read back is the one written";
+        EXPECT_EQ(Player().MagicArrayNum, 1);
+        EXPECT_EQ(Player().GameSeason, 9006);
+        EXPECT_EQ(Player().InheritDatas.Find(7001)->S, InfoState::B);
+        EXPECT_EQ(Control().m_UData.MagicBottle, 35);
     }
 }
 
