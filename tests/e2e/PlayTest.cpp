@@ -77,6 +77,42 @@ protected:
         return MonsterFormulas::GetBossCoins(MonsterFormulas::GetBossHp(level), 1, 1, 1, 1, n,
                                              MonsterFormulas::CheckBoss(level));
     }
+    struct Fight {
+        double expected = 0;  // the gold the formulas give: the balance before plus every kill's pay
+        int victories = 0;
+    };
+    // Fights for up to `seconds` of game time (tapping the hero twice a second when
+    // `tap`) until `done` holds. Each victory's pay is added to what is expected: the
+    // level just won, the picture's kill count after the kill, no boosts, no equipment.
+    // `won` hears the level of each victory, `lost` the level of each boss lost on time.
+    Fight FightUntil(int seconds, const std::function<bool()>& done, bool tap,
+                     const std::function<void(int)>& won = nullptr, const std::function<void(int)>& lost = nullptr) {
+        ChallengeView& view = *UIControl::Find<ChallengeView>(ViewType::ChallengeView);
+        PlayUntil(5, [&] { return !view.m_IsDeath; });  // a victory still to be paid is paid first
+        Fight fight{Gold(), 0};
+        bool dead = view.m_IsDeath;
+        int level = Player().ChallengeDatas.L;
+        int frame = 0;
+        PlayUntil(seconds, [&] {
+            if (tap && ++frame % 5 == 0) input_->Click(kUI + "MonstersView/GameObject/MonsterInfo0");
+            const int now = Player().ChallengeDatas.L;
+            if (view.m_IsDeath && !dead) {
+                const int kills = Player().ChallengeBossDatas.Find(MonsterControl::Instance->GetBossIdx())->Num;
+                const double n = config_.m_MonstersConfig.GetBossNumProOfCount(kills);
+                fight.expected += MonsterFormulas::GetBossCoins(MonsterFormulas::GetBossHp(now), 1, 1, 1, 1, n,
+                                                                MonsterFormulas::CheckBoss(now));
+                ++fight.victories;
+                if (won) won(now);
+            } else if (now == level - 1 && MonsterFormulas::CheckBoss(level) && lost) {
+                lost(level);
+            }
+            dead = view.m_IsDeath;
+            level = now;
+            return done();
+        });
+        return fight;
+    }
+
     // Plays on for up to `seconds` of game time, the server's clock keeping pace,
     // until `done` holds; false when it never did.
     bool PlayUntil(int seconds, const std::function<bool()>& done) {
@@ -142,30 +178,11 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
     }
     {
         SCOPED_TRACE("taps and the fight");
-        ChallengeView& fight = *UIControl::Find<ChallengeView>(ViewType::ChallengeView);
-        double expected = Gold();
-        int victories = 0;
-        bool dead = fight.m_IsDeath;
-        for (int frame = 0; frame < 300; ++frame) {
-            if (frame % 5 == 0) {
-                ASSERT_TRUE(input_->Click(kUI + "MonstersView/GameObject/MonsterInfo0"));
-            }
-            runner_->Step();
-            if (fight.m_IsDeath && !dead) {
-                // The level just won, the picture's kill count after the kill: no boosts, no equipment.
-                const int level = Player().ChallengeDatas.L;
-                const int kills = Player().ChallengeBossDatas.Find(MonsterControl::Instance->GetBossIdx())->Num;
-                const double n = config_.m_MonstersConfig.GetBossNumProOfCount(kills);
-                expected += MonsterFormulas::GetBossCoins(MonsterFormulas::GetBossHp(level), 1, 1, 1, 1, n,
-                                                          MonsterFormulas::CheckBoss(level));
-                ++victories;
-            }
-            dead = fight.m_IsDeath;
-        }
-        runner_->Step(11);
-        ASSERT_GT(victories, 0);
-        EXPECT_EQ(Player().ChallengeDatas.KN, victories);
-        EXPECT_EQ(Gold(), expected);
+        Fight fight = FightUntil(30, [] { return false; }, true);
+        runner_->Step(11);  // the last victory's pay comes a second after it
+        ASSERT_GT(fight.victories, 0);
+        EXPECT_EQ(Player().ChallengeDatas.KN, fight.victories);
+        EXPECT_EQ(Gold(), fight.expected);
     }
     {
         SCOPED_TRACE("the developer console and a setting");
@@ -208,6 +225,26 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
         ASSERT_TRUE(ClickOn(RowNamed(list, recipe.GetName())->Find("ButtonTr")));
         EXPECT_EQ(Player().BuffDatas.at(3001).S, InfoState::B);
         EXPECT_EQ(Gold(), gold - std::floor(recipe.BuyCoin)) << "no price effects yet";
+    }
+    {
+        SCOPED_TRACE("a boss won and one lost on time");
+        // Every tenth level is a boss with 30 seconds; the assistants fight on their own.
+        int wonAt = 0;
+        int lostAt = 0;
+        Fight fight = FightUntil(
+            900, [&] { return wonAt && lostAt; }, false,
+            [&](int level) {
+                if (MonsterFormulas::CheckBoss(level) && !wonAt) wonAt = level;
+            },
+            [&](int level) {
+                if (lostAt) return;
+                lostAt = level;
+                EXPECT_FALSE(Player().ChallengeDatas.Auto) << "a lost boss stops the automatic advance";
+            });
+        runner_->Step(11);
+        ASSERT_NE(wonAt, 0) << "level " << Player().ChallengeDatas.L;
+        ASSERT_NE(lostAt, 0) << "level " << Player().ChallengeDatas.L;
+        EXPECT_EQ(Gold(), fight.expected) << "a boss pays with the boss divisor";
     }
     {
         SCOPED_TRACE("an achievement's gold, then its group's magic bottles");
