@@ -4,14 +4,10 @@
 
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
+#include "core/view/ViewPort.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "minigames/SmallGameManager.h"
-#include "panels/ButtonBarView.h"
-#include "panels/ChallengeView.h"
-#include "panels/MonstersView.h"
-#include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
 UserControl* UserControl::Instance = nullptr;
@@ -22,7 +18,15 @@ int TimesInterval() { return GameConfig::Instance ? GameConfig::Instance->TimesI
 int SavedInterval() { return GameConfig::Instance ? GameConfig::Instance->SavedInterval : 120; }
 }  // namespace
 
-UserControl::UserControl() = default;
+UserControl::UserControl()
+    : wallet_(m_SData, records_, GameConfig::Instance, [this] { return CurrentFestivalID(); }),
+      requests_(*this, m_Timestamp, m_UData, GameConfig::Instance),
+      cloud_(*this, requests_, m_SData, m_UData, m_Timestamp, wallet_, GameConfig::Instance,
+             CloudSaveChain::Session{[this](std::shared_ptr<SavedData> data) { InstallPlayerData(std::move(data)); },
+                                     [this] { StartSession(); }}),
+      production_(*this, m_SData, records_, effects_, m_UData, m_SmallGameManager, GameConfig::Instance),
+      purchases_(m_SData, records_, wallet_, production_, cloud_, m_SmallGameManager, GameConfig::Instance,
+                 m_BuyQualityID) {}
 UserControl::~UserControl() = default;
 
 void UserControl::Awake() {
@@ -73,23 +77,19 @@ void UserControl::UpdateActivity() {
     if (!m_SData) return;
     m_SData->AccumulatedGameTimer += 1;
     m_SData->MagicArrayNumUpTimer += 1;
-    if (m_SmallGameManager) m_SmallGameManager->Update();
+    if (MiniGamePort* games = OwnedMiniGames()) games->Update();
 
     GameConfig* hub = GameConfig::Instance;
     if (!hub) return;
     // Each catalogue is scanned every other second.
     if (m_CurrentTimer % 2 == 1) {
         if (hub->m_AchievementsConfig.CheckAchievementUnlock() >= 1) {
-            if (auto* bar = UIControl::Find<ButtonBarView>(ViewType::ButtonBarView)) {
-                bar->ShowRedDot(FunType::ButtonAchievements, true);
-            }
+            Views().ShowRedDot(FunType::ButtonAchievements, true);
             // Production depends on the number of unlocked achievements.
             CalcBuildingsProduce();
         }
     } else if (hub->m_BuffsConfig.CheckBuffUnlock() >= 1) {
-        if (auto* bar = UIControl::Find<ButtonBarView>(ViewType::ButtonBarView)) {
-            bar->ShowRedDot(FunType::ButtonBuffs, true);
-        }
+        Views().ShowRedDot(FunType::ButtonBuffs, true);
     }
 }
 
@@ -103,8 +103,8 @@ void UserControl::SetGameState(GameState state) {
     m_SData->IsGameState = state;
     switch (state) {
         case GameState::StartGame:
-            if (auto* fight = UIControl::Find<ChallengeView>(ViewType::ChallengeView)) fight->StartBattle();
-            if (auto* row = UIControl::Find<MonstersView>(ViewType::MonstersView)) row->Init();
+            Views().StartBattle();
+            Views().InitMonsters();
             break;
         case GameState::StopGame:
             SavePlyaerData(ExitGameType::Empty, "进入魔法阵提升");
@@ -115,8 +115,7 @@ void UserControl::SetGameState(GameState state) {
             break;
         case GameState::DelReStartGame:
             // Whatever is still waiting to upload would bring the deleted data back.
-            m_StateBeforeDelete = previous;
-            m_DataDeleted = true;
+            cloud_.BeginDelete(previous);
             m_SavePending = false;
             DelGameData();
             break;
@@ -128,7 +127,7 @@ void UserControl::SetGameState(GameState state) {
 
 void UserControl::SavePlyaerData(ExitGameType exitGameType, const std::string& message) {
     wf::Log::Info("SavePlyaerData:" + message);
-    if (!m_SData || m_DataDeleted || !m_SessionReady) return;
+    if (!m_SData || cloud_.DataDeleted() || !m_SessionReady) return;
     if (m_SData->IsGameState != GameState::StartGame) {
         // The rebirth's and the offline panel's saves come while the game is
         // elsewhere; they upload on the first tick back in StartGame. An exit
@@ -171,9 +170,38 @@ void UserControl::StartSession() {
         return;
     }
     InitEffectDataValue();
-    m_SmallGameManager = std::make_unique<SmallGameManager>();
+    m_SmallGameManager = MakeSmallGameManager();
     Calc();
     m_SessionReady = true;
     SetGameState(GameState::Empty);
     if (wf::Engine* engine = GetEngine()) engine->LoadScene("Main");
+}
+
+MiniGamePort* UserControl::OwnedMiniGames() const { return m_SmallGameManager ? MiniGames() : nullptr; }
+
+void UserControl::Calc() { effects_.Rebuild(GameConfig::Instance, m_SData.get()); }
+
+void UserControl::SendGet(const std::string& url, void (UserControl::*handler)(bool, const std::string&, int),
+                          int value) {
+    // Routines end with the controller, so the callback never outlives it.
+    SendGet(url, [this, handler](bool ret, const std::string& str, int v) { (this->*handler)(ret, str, v); }, value);
+}
+
+// The festival id of the season being played, 0 when none runs.
+int UserControl::CurrentFestivalID() const {
+    const MiniGamePort* games = OwnedMiniGames();
+    return games ? games->PlayingFestivalID() : 0;
+}
+
+void UserControl::InitFunDic(FunType type, wf::GameObject* go, bool active) {
+    FunInfo& info = m_FunDic[type];
+    info.Type = type;
+    info.Go = go;
+    info.Active = active;
+}
+
+FunInfo* UserControl::GetFunDic(FunType type) {
+    FunInfo* info = m_FunDic.Find(type);
+    if (info == nullptr) wf::Log::Error("type:" + NameOf(type));
+    return info;
 }
