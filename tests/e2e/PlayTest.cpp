@@ -1,10 +1,12 @@
-// One whole compressed session played by clicks against the real server: the
-// first screens and the sign-in, the fight, the shops, an achievement, a chest,
-// the golden coin, a festival, the settings, a rebirth and the quit; a second
-// start after two hours away pays the offline gold, starts a boost with magic
-// bottles and opens a season; a third start restores the state the game
-// uploaded at its last quit, byte for byte. Every number is checked against
-// the catalogue rows and the game's formulas written out here.
+// One whole compressed session played by clicks against the real server, as a
+// player started with --developer: the first screens and the sign-in, taps and
+// the fight (a boss won, one lost on time), the console and a setting, the
+// shops, two achievements, a chest, the golden coin, a costume ball, a rebirth
+// and the quit. Two hours later the offline panel pays, a gift code brings
+// bottles and the console opens the rebirth tree; the start after that opens a
+// season, buys the candy bar with bottles and quits; the last start downloads
+// what the game uploaded at that quit, byte for byte. The numbers are checked
+// against the catalogue rows and the formulas written out here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,26 +16,22 @@
 
 #include "MainSceneFixture.h"
 #include "core/scenes/MonsterControl.h"
-#include "tables/monsters/MonsterFormulas.h"
 #include "engine/Settings.h"
-#include "engine/ui/InputField.h"
 #include "minigames/GameBoosts.h"
 #include "minigames/GameFestivals.h"
-#include "minigames/GameSeasons.h"
 #include "minigames/SmallGameManager.h"
 #include "panels/ChallengeView.h"
-#include "panels/ContentPan.h"
 #include "panels/FloatingView.h"
 #include "panels/SettingsView.h"
 #include "panels/UIControl.h"
 #include "platform/DesktopStore.h"
 #include "platform/RewardedVideoStandIn.h"
+#include "tables/monsters/MonsterFormulas.h"
 
 namespace {
 
 const std::string kUI = "Canvas/UIControl/";
 const std::string kBar = kUI + "ButtonBarView/View/Buttons/";
-const std::string kSettingsRows = kUI + "SettingsView/View/Scroll View/Viewport/Content/";
 
 // Where two texts part, with a little of each around it; empty when they are equal.
 std::string Difference(const std::string& a, const std::string& b) {
@@ -57,7 +55,6 @@ protected:
     }
     void TearDown() override {
         wf::Settings::Shared().DeleteKey(FestivalRules::kDebugFestivalsKey);
-        wf::Settings::Shared().DeleteKey(SeasonRules::kDebugSeasonKey);
         SettingsView::DeveloperSwitch = false;
         MainSceneFixture::TearDown();
         RewardedVideoService::SetShared(previousVideo_);
@@ -69,14 +66,16 @@ protected:
     double Gold() { return Player().Coins[CoinType::GoldenCoin]; }
     bool InPlay() { return UserControl::Instance && UserControl::Instance->IsStartGame() && UIControl::Instance; }
 
-    // The gold of one troublemaker at the current level, from the formulas: no boosts,
-    // no equipment, troublemaker 0's kill count.
-    double Troublemaker() {
+    // The gold of troublemaker `index` at the current level, from its hit points,
+    // its kill count's factor and the boss divisor: no boosts, no equipment.
+    double KillPay(int index) {
         const int level = Player().ChallengeDatas.L;
-        const double n = config_.m_MonstersConfig.GetBossNumProOfCount(Player().ChallengeBossDatas.Find(0)->Num);
+        const double n = config_.m_MonstersConfig.GetBossNumProOfCount(Player().ChallengeBossDatas.Find(index)->Num);
         return MonsterFormulas::GetBossCoins(MonsterFormulas::GetBossHp(level), 1, 1, 1, 1, n,
                                              MonsterFormulas::CheckBoss(level));
     }
+    // The unit of rewards and prices: troublemaker 0's gold.
+    double Troublemaker() { return KillPay(0); }
     struct Fight {
         double expected = 0;  // the gold the formulas give: the balance before plus every kill's pay
         int victories = 0;
@@ -97,10 +96,7 @@ protected:
             if (tap && ++frame % 5 == 0) input_->Click(kUI + "MonstersView/GameObject/MonsterInfo0");
             const int now = Player().ChallengeDatas.L;
             if (view.m_IsDeath && !dead) {
-                const int kills = Player().ChallengeBossDatas.Find(MonsterControl::Instance->GetBossIdx())->Num;
-                const double n = config_.m_MonstersConfig.GetBossNumProOfCount(kills);
-                fight.expected += MonsterFormulas::GetBossCoins(MonsterFormulas::GetBossHp(now), 1, 1, 1, 1, n,
-                                                                MonsterFormulas::CheckBoss(now));
+                fight.expected += KillPay(MonsterControl::Instance->GetBossIdx());
                 ++fight.victories;
                 if (won) won(now);
             } else if (now == level - 1 && MonsterFormulas::CheckBoss(level) && lost) {
@@ -126,28 +122,14 @@ protected:
         return false;
     }
 
-    // A settings row's control, dragged into view first.
-    bool TapSetting(const std::string& path) {
-        wf::GameObject* target = runner_->Find(kSettingsRows + path);
-        auto* pan = runner_->Find(kUI + "SettingsView/View/Scroll View/Viewport")->GetComponent<ContentPan>();
-        if (!target || !pan) return false;
-        pan->Focus(*target);
-        runner_->Step();
-        return Click(kSettingsRows + path);
-    }
-    // Types `line` into the settings row `row` and presses its button.
-    bool Enter(const std::string& row, const std::string& line) {
-        wf::GameObject* field = runner_->Find(kSettingsRows + row + "/InputField");
-        if (!field) return false;
-        field->GetComponent<wf::InputField>()->text = line;
-        return TapSetting(row + "/InputField/ButtonCheck");
-    }
-
-    // Quits by the top bar's offline button; true once the game has uploaded and asked to end.
-    bool Quit() {
-        if (!Click(kUI + "TopButtonBarView/Right/ButtonOffline")) return false;
-        if (!Click(kUI + "TipsView/Confirm2/Buttons/Play")) return false;
-        return StepUntil([] { return wf::Application::QuitRequested(); });
+    // Quits by the top bar's offline button: the text the game uploads as it
+    // leaves, once it has asked to end; empty when it did not.
+    std::string Quit() {
+        if (!Click(kUI + "TopButtonBarView/Right/ButtonOffline")) return "";
+        if (!input_->Click(kUI + "TipsView/Confirm2/Buttons/Play")) return "";
+        std::string uploaded = ToolsJson::SaveJsonFile2(Player());
+        if (!StepUntil([] { return wf::Application::QuitRequested(); })) return "";
+        return uploaded;
     }
 
     std::shared_ptr<wf::DesktopStore> store_;
@@ -187,9 +169,9 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
     {
         SCOPED_TRACE("the developer console and a setting");
         ASSERT_TRUE(Click(kBar + "ButtonSettings"));
-        ASSERT_TRUE(Shown(kSettingsRows + "GM"));
+        ASSERT_TRUE(Shown(std::string(kSettingsRows) + "GM")) << "the console's row";
         const double gold = Gold();
-        ASSERT_TRUE(Enter("GM", "@金币|8000000000000"));
+        ASSERT_TRUE(EnterSetting("GM", "@金币|8000000000000"));
         EXPECT_EQ(Gold(), gold + 8e12);
         // Lifetime gold of 8·10^12 and up is worth two magic coins: floor(cbrt(history / 10^12)).
         EXPECT_EQ(Player().Coins[CoinType::MagicCoinRound], std::floor(std::pow(Player().GoldenCoinHistory / 1e12, 0.3333333333333333)));
@@ -197,7 +179,7 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
         ASSERT_EQ(Player().SettingsBGMusic, 0);
         ASSERT_TRUE(TapSetting("AllSounds/ToggleOnOff"));
         EXPECT_EQ(Player().SettingsBGMusic, 1);
-        EXPECT_TRUE(Shown(kSettingsRows + "AllSounds/ToggleOnOff/ToggleOff"));
+        EXPECT_TRUE(Shown(std::string(kSettingsRows) + "AllSounds/ToggleOnOff/ToggleOff"));
     }
     {
         SCOPED_TRACE("ten levels of the first building");
@@ -284,9 +266,7 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
         ASSERT_TRUE(PlayUntil(150, [&] { return !coins.empty(); })) << "a coin comes every 120 s of play";
         const double troublemaker = Troublemaker();
         const double before = Gold();
-        wf::GameObject* coin = coins.back().Go.Get();
-        wf::GameObject* hit = input_->Raycast(wf::EventSystem::CentreOf(*coin));
-        ASSERT_TRUE(ClickOn(coin)) << (hit ? hit->Name() : "nothing") << " over the coin";
+        ASSERT_TRUE(ClickOn(coins.back().Go.Get()));
         runner_->Step();
         ASSERT_TRUE(Click(kUI + "TipsView/DevilsEye/Popup/Popup - Small/ButtonCancel"));
         EXPECT_EQ(Player().DevilsEyeClickGoldenCookiesNum, 1);
@@ -304,7 +284,7 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
         ASSERT_TRUE(Click(kUI + "ActivityView/View/Scroll View/Viewport/Content/10016"));
         ASSERT_TRUE(Click(kUI + "SmallGameView/GameFestival10016/Buttons/ButtonPlay"));
         EXPECT_EQ(Player().GameSeason, 10016);
-        EXPECT_EQ(Gold(), before - price) << before - Gold() << " paid, " << price << " expected";
+        EXPECT_EQ(Gold(), before - price);
         ASSERT_TRUE(Click(kUI + "SmallGameView/GameFestival10016/Popup/Close Button"));
         EXPECT_FALSE(Shown(kUI + "SmallGameView/GameFestival10016"));
     }
@@ -312,10 +292,7 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
     {
         SCOPED_TRACE("a rebirth");
         const double round = Player().Coins[CoinType::MagicCoinRound];
-        wf::GameObject* bar = runner_->Find(kUI + "BaseBarView/View/Coin/GameObject");
-        wf::GameObject* hit = input_->Raycast(wf::EventSystem::CentreOf(*bar));
-        ASSERT_TRUE(ClickOn(bar)) << (hit ? hit->Name() + " < " + (hit->Parent() ? hit->Parent()->Name() : "") : "nothing");
-        runner_->Step();
+        ASSERT_TRUE(Click(kUI + "BaseBarView/View/Coin/GameObject"));
         ASSERT_TRUE(Click(kUI + "SmallGameView/GameMagicCoin/Popup/ButtonMagicBook"));
         const std::string tree = kUI + "FullView/InheritsView";
         const std::string view = tree + "/View/";
@@ -341,10 +318,8 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
     }
     {
         SCOPED_TRACE("quit");
-        ASSERT_TRUE(Click(kUI + "TopButtonBarView/Right/ButtonOffline"));
-        ASSERT_TRUE(input_->Click(kUI + "TipsView/Confirm2/Buttons/Play"));
-        uploaded = ToolsJson::SaveJsonFile2(Player());
-        ASSERT_TRUE(StepUntil([] { return wf::Application::QuitRequested(); }));
+        uploaded = Quit();
+        ASSERT_NE(uploaded, "");
         EXPECT_EQ(Difference(server_.Stored(id), uploaded), "");
     }
     const int savedAt = Player().LastSavedTimer;
@@ -378,14 +353,14 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
     {
         SCOPED_TRACE("a gift code and the console again");
         ASSERT_TRUE(Click(kBar + "ButtonSettings"));
-        ASSERT_TRUE(Enter("CDK", " PLAY-50 "));
+        ASSERT_TRUE(EnterSetting("CDK", " PLAY-50 "));
         ASSERT_TRUE(StepUntil([&] { return Control().m_UData.MagicBottle == 55; }));
         EXPECT_EQ(server_.Balance(id), 55);
-        ASSERT_TRUE(Enter("GM", "@开启魔法"));
+        ASSERT_TRUE(EnterSetting("GM", "@开启魔法"));
         EXPECT_EQ(Player().InheritDatas.Find(7135)->S, InfoState::B) << "the candy bar's node";
-        ASSERT_TRUE(Enter("GM", "@金币|1000000000"));
+        ASSERT_TRUE(EnterSetting("GM", "@金币|1000000000"));
         EXPECT_EQ(Player().SettingsBGMusic, 1) << "the setting came back with the save";
-        ASSERT_TRUE(Quit());
+        ASSERT_NE(Quit(), "");
     }
 
     // A minute later: the candy bar's button shows, now that its node is owned.
@@ -418,10 +393,8 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
     }
     {
         SCOPED_TRACE("quit");
-        ASSERT_TRUE(Click(kUI + "TopButtonBarView/Right/ButtonOffline"));
-        ASSERT_TRUE(input_->Click(kUI + "TipsView/Confirm2/Buttons/Play"));
-        uploaded = ToolsJson::SaveJsonFile2(Player());
-        ASSERT_TRUE(StepUntil([] { return wf::Application::QuitRequested(); }));
+        uploaded = Quit();
+        ASSERT_NE(uploaded, "");
         EXPECT_EQ(Difference(server_.Stored(id), uploaded), "");
     }
     wf::Application::ClearQuit();
