@@ -122,6 +122,19 @@ protected:
         return false;
     }
 
+    // Opens season or festival `id` from the activity list through its panel `panel`
+    // for `price` gold, and closes the panel again.
+    void OpenSeason(int id, const std::string& panel, double price) {
+        const double before = Gold();
+        ASSERT_TRUE(Click(kBar + "ButtonActivity"));
+        ASSERT_TRUE(Click(kUI + "ActivityView/View/Scroll View/Viewport/Content/" + std::to_string(id)));
+        ASSERT_TRUE(Click(kUI + "SmallGameView/" + panel + "/Buttons/ButtonPlay"));
+        EXPECT_EQ(Player().GameSeason, id);
+        EXPECT_EQ(Gold(), before - price);
+        ASSERT_TRUE(Click(kUI + "SmallGameView/" + panel + "/Popup/Close Button"));
+        EXPECT_FALSE(Shown(kUI + "SmallGameView/" + panel));
+    }
+
     // Quits by the top bar's offline button: the text the game uploads as it
     // leaves, once it has asked to end; empty when it did not.
     std::string Quit() {
@@ -279,14 +292,7 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
         SCOPED_TRACE("a festival opened from the activity list");
         // Ten times the opening price of a season: 20 troublemakers' gold.
         const double price = 10 * (20 * Troublemaker());
-        const double before = Gold();
-        ASSERT_TRUE(Click(kBar + "ButtonActivity"));
-        ASSERT_TRUE(Click(kUI + "ActivityView/View/Scroll View/Viewport/Content/10016"));
-        ASSERT_TRUE(Click(kUI + "SmallGameView/GameFestival10016/Buttons/ButtonPlay"));
-        EXPECT_EQ(Player().GameSeason, 10016);
-        EXPECT_EQ(Gold(), before - price);
-        ASSERT_TRUE(Click(kUI + "SmallGameView/GameFestival10016/Popup/Close Button"));
-        EXPECT_FALSE(Shown(kUI + "SmallGameView/GameFestival10016"));
+        ASSERT_NO_FATAL_FAILURE(OpenSeason(10016, "GameFestival10016", price));
     }
     std::string uploaded;
     {
@@ -372,14 +378,7 @@ TEST_F(PlaySession, AWholeSessionByClicksAndItsStateRestoredByteForByte) {
         ASSERT_TRUE(StepUntil([&] { return Shown(offline); }));
         ASSERT_TRUE(Click(offline + "/View/ButtonCancel"));
         ASSERT_TRUE(StepUntil([&] { return InPlay(); }));
-        const double price = 20 * Troublemaker();
-        const double before = Gold();
-        ASSERT_TRUE(Click(kBar + "ButtonActivity"));
-        ASSERT_TRUE(Click(kUI + "ActivityView/View/Scroll View/Viewport/Content/9006"));
-        ASSERT_TRUE(Click(kUI + "SmallGameView/GameHalloween/Buttons/ButtonPlay"));
-        EXPECT_EQ(Player().GameSeason, 9006);
-        EXPECT_EQ(Gold(), before - price);
-        ASSERT_TRUE(Click(kUI + "SmallGameView/GameHalloween/Popup/Close Button"));
+        ASSERT_NO_FATAL_FAILURE(OpenSeason(9006, "GameHalloween", 20 * Troublemaker()));
     }
     {
         SCOPED_TRACE("the candy bar bought with magic bottles");
