@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "panels/SettingsView.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "NetSettings.h"
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/net/LoginControl.h"
 #include "engine/Application.h"
 #include "engine/HeadlessRunner.h"
