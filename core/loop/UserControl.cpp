@@ -4,6 +4,7 @@
 
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
+#include "core/tools/ToolsManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -111,7 +112,7 @@ void UserControl::SetGameState(GameState state) {
             break;
         case GameState::ReStartGame:
             SavePlyaerData(ExitGameType::Empty, "重新启动游戏");
-            if (wf::Engine* engine = GetEngine()) engine->LoadScene("Main");
+            if (GetEngine()) ToolsManager::LoadScene("Main");
             break;
         case GameState::DelReStartGame:
             // Whatever is still waiting to upload would bring the deleted data back.
@@ -175,5 +176,5 @@ void UserControl::StartSession() {
     Calc();
     m_SessionReady = true;
     SetGameState(GameState::Empty);
-    if (wf::Engine* engine = GetEngine()) engine->LoadScene("Main");
+    if (GetEngine()) ToolsManager::LoadScene("Main");
 }
