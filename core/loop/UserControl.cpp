@@ -18,7 +18,7 @@
 UserControl* UserControl::Instance = nullptr;
 
 namespace {
-// The hub's intervals; the shipped values while no hub exists (tests of the tick alone).
+// The hub's intervals; its default of 120 while no hub exists (tests of the tick alone).
 int TimesInterval() { return GameConfig::Instance ? GameConfig::Instance->TimesInterval : 120; }
 int SavedInterval() { return GameConfig::Instance ? GameConfig::Instance->SavedInterval : 120; }
 }  // namespace
