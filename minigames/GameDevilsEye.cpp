@@ -89,7 +89,7 @@ void GameDevilsEye::ClickGoldenCoin(wf::GameObject* /*coin*/, const std::string&
     const DevilsEyeInfo* outcome = PickOutcome(ToolsManager::GetRandom(1, 101));
     if (!outcome || outcome->Type != DevilsEyeType::CoinTimer) return;
     const GameConfig& config = *GameConfig::Instance;
-    double sum = config.m_MonstersConfig.GetBossCoins(0, false) * outcome->Value1;
+    double sum = config.m_MonstersConfig.BossCoins(0) * outcome->Value1;
     if (sum <= 0) sum = 1;
     std::string title = outcome->GetName();
     if (doubled) {

@@ -136,7 +136,8 @@ public:
     // ---- Resources and scenes (ToolsManager_Load.cpp) ------------------------
     // Paths are relative to the resource root, without extension. A miss gives
     // nullptr and a warning line naming the path (for sprites and textures only
-    // when flag is true). The engine's resource cache holds what is loaded.
+    // when flag is true). Every call reads the file afresh: the caller keeps what
+    // it loaded.
     static std::shared_ptr<const wf::Sprite> ResourcesLoadSprite(const std::string& url, bool flag);
     static std::shared_ptr<const wf::Texture> ResourcesLoadTexture(const std::string& url, bool flag);
     static std::shared_ptr<const wf::AudioClip> ResourcesLoadAudioClip(const std::string& url);

@@ -188,7 +188,7 @@ double MonstersConfig::GetBossNumPro(int boss_idx) const {
     return GetBossNumProOfCount(count);
 }
 
-double MonstersConfig::GetBossCoins(int boss_idx, bool flag) const {
+double MonstersConfig::BossCoins(int boss_idx) const {
     const double hp = GetBossHp();
     const double e = GetEqCoinPro();
     double candyBar = 1, shiningVeil = 1, doubleSpeed = 1;
@@ -202,8 +202,13 @@ double MonstersConfig::GetBossCoins(int boss_idx, bool flag) const {
         wf::Log::Error("m_SmallGameManager");
     }
     const double n = GetBossNumPro(boss_idx);
-    const double coins = MonsterFormulas::GetBossCoins(hp, e, candyBar, shiningVeil, doubleSpeed, n, CheckBoss());
+    return MonsterFormulas::GetBossCoins(hp, e, candyBar, shiningVeil, doubleSpeed, n, CheckBoss());
+}
+
+double MonstersConfig::GetBossCoins(int boss_idx, bool flag) {
+    const double coins = BossCoins(boss_idx);
     // The gold store refuses (and logs) a credit that floored to 0.
+    UserControl* control = Control();
     if (flag && control != nullptr) control->SetCoins(CoinType::GoldenCoin, coins, false);
     return coins;
 }
