@@ -4,6 +4,7 @@
 
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
+#include "core/tools/ToolsManager.h"
 #include "core/view/ViewPort.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -13,7 +14,7 @@
 UserControl* UserControl::Instance = nullptr;
 
 namespace {
-// The hub's intervals; the shipped values while no hub exists (tests of the tick alone).
+// The hub's intervals; its default of 120 while no hub exists (tests of the tick alone).
 int TimesInterval() { return GameConfig::Instance ? GameConfig::Instance->TimesInterval : 120; }
 int SavedInterval() { return GameConfig::Instance ? GameConfig::Instance->SavedInterval : 120; }
 }  // namespace
@@ -111,7 +112,7 @@ void UserControl::SetGameState(GameState state) {
             break;
         case GameState::ReStartGame:
             SavePlyaerData(ExitGameType::Empty, "重新启动游戏");
-            if (wf::Engine* engine = GetEngine()) engine->LoadScene("Main");
+            if (GetEngine()) ToolsManager::LoadScene("Main");
             break;
         case GameState::DelReStartGame:
             // Whatever is still waiting to upload would bring the deleted data back.
@@ -174,7 +175,7 @@ void UserControl::StartSession() {
     Calc();
     m_SessionReady = true;
     SetGameState(GameState::Empty);
-    if (wf::Engine* engine = GetEngine()) engine->LoadScene("Main");
+    if (GetEngine()) ToolsManager::LoadScene("Main");
 }
 
 MiniGamePort* UserControl::OwnedMiniGames() const { return m_SmallGameManager ? MiniGames() : nullptr; }

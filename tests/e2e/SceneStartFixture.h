@@ -12,7 +12,7 @@
 
 #include "E2eSteps.h"
 #include "core/NetSettings.h"
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
 #include "engine/HeadlessRunner.h"
@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "panels/UIControl.h"
+#include "TestContext.h"
 #include "server/ServerHarness.h"
 #include "tables/GameConfig.h"
 
@@ -34,19 +35,16 @@ protected:
         ASSERT_GT(server_.port, 0);
         UseServer(settings_, server_);
         settings_.Store().SetString("TQGUID", ServerHarness::kPlayer);
-        previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
-        GameConfig::Instance = &config_;
+        context_.UseHttp(std::make_shared<wf::CurlHttpClient>());
+        context_.UseHub(&config_);
         config_.Init();
         RegisterGameComponents();
-        root_ = wf::Resources::Root();
-        wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
+        context_.UseRoot(std::string(WF_SOURCE_DIR) + "/assets");
     }
     void TearDown() override {
         input_.reset();
         runner_.reset();
-        wf::Resources::SetRoot(root_);
-        wf::HttpClient::SetShared(previousHttp_);
-        GameConfig::Instance = nullptr;
+        context_.Restore();
     }
 
     // A new engine (frames of a tenth of a second) with input, loading `scene`.
@@ -100,9 +98,8 @@ protected:
 
     ServerHarness server_;
     NetSettings settings_;
+    wf::test::TestContext context_;
     GameConfig config_;
-    std::shared_ptr<wf::HttpClient> previousHttp_;
-    std::string root_;
     std::unique_ptr<wf::HeadlessRunner> runner_;
     std::unique_ptr<wf::EventSystem> input_;
 };
