@@ -12,7 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/RegisterGameComponents.h"
+#include "app/ApplicationOptions.h"
+#include "game/RegisterGameComponents.h"
 #include "panels/SettingsView.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -23,8 +24,6 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Presenter.h"
-#include "engine/fx/RegisterFx.h"
-#include "engine/ui/RegisterUi.h"
 
 namespace {
 
@@ -107,8 +106,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    wf::RegisterUi();
-    wf::RegisterFx();
     if (!options.screenshot.empty() && !options.headless) return Usage("--screenshot needs --headless");
     if (!options.screenshot.empty()) {
         if (std::string problem = ScreenshotProblem(options.screenshot); !problem.empty()) {
@@ -131,6 +128,7 @@ int main(int argc, char** argv) {
             if (!offscreen) return 1;
             presenter = std::make_unique<wf::Presenter>(engine, *offscreen);
         }
+        ApplyApplicationOptions();
         engine.LoadScene(options.scene);
         if (engine.SceneName() != options.scene) return 1;
         long frames = options.frames < 0 ? 60 : options.frames;
@@ -156,6 +154,7 @@ int main(int argc, char** argv) {
             if (wf::Time::FrameCount() >= options.frames) engine.Quit();
         });
     }
+    ApplyApplicationOptions();
     engine.LoadScene(options.scene);
     if (engine.SceneName() != options.scene) return 1;
     engine.Run();

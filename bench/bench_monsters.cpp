@@ -81,7 +81,7 @@ MonstersConfig& LateFight() {
 // equipment and kill counter, the three boosts.
 void BM_BossCoinsOnPlayer(benchmark::State& state) {
     const MonstersConfig& monsters = LateFight();
-    for (auto _ : state) benchmark::DoNotOptimize(monsters.GetBossCoins(0, false));
+    for (auto _ : state) benchmark::DoNotOptimize(monsters.BossCoins(0));
 }
 BENCHMARK(BM_BossCoinsOnPlayer);
 

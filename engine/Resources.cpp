@@ -24,7 +24,7 @@ struct Loader {
 struct State {
     std::string root;
     OrderedMap<std::type_index, Loader> loaders;
-    OrderedMap<std::string, std::shared_ptr<const void>> cache;  // misses cached as null
+    OrderedMap<std::string, std::shared_ptr<const void>> cache;  // only paths whose file was found
     bool builtIns = false;
 };
 
@@ -105,16 +105,19 @@ void Resources::AddLoader(std::type_index type, std::vector<std::string> extensi
     s.cache.clear();
 }
 
-std::shared_ptr<const void> Resources::LoadAny(std::type_index type, std::string_view path) {
+std::shared_ptr<const void> Resources::LoadAny(std::type_index type, std::string_view path, bool useCache) {
     State& s = GetState();
     AddBuiltIns(s);
     const Loader* loader = s.loaders.Find(type);
     if (!loader) return nullptr;
-    std::string key = std::string(type.name()) + '|' + std::string(path);
-    if (const auto* cached = s.cache.Find(key)) return *cached;
+    std::string key;
+    if (useCache) {
+        key = std::string(type.name()) + '|' + std::string(path);
+        if (const auto* cached = s.cache.Find(key)) return *cached;
+    }
     std::string file = FindFile(path, loader->extensions);
     std::shared_ptr<const void> loaded = file.empty() ? nullptr : loader->load(file);
-    s.cache.Insert(key, loaded);
+    if (useCache && !file.empty()) s.cache.Insert(key, loaded);
     return loaded;
 }
 

@@ -1,5 +1,6 @@
 // Resources: assets loaded by path without extension ("UIPrefabs/Shop Row (Big)")
-// under one root folder, cached by type and path. The root is the repository's
+// under one root folder, cached by type and path once a file was found (a path
+// with no file is looked for again next time, so a file that appears later is seen). The root is the repository's
 // assets/ (WF_SOURCE_DIR "/assets") unless $WF_ASSETS or SetRoot says otherwise.
 // Built in: raw text (.txt, .json) and templates (.json). Other types (sprites,
 // textures, audio clips) come from loaders registered by the layers that know them,
@@ -37,7 +38,13 @@ public:
     }
     template <typename T>
     static std::shared_ptr<const T> Load(std::string_view path) {
-        return std::static_pointer_cast<const T>(LoadAny(typeid(T), path));
+        return std::static_pointer_cast<const T>(LoadAny(typeid(T), path, true));
+    }
+    // A fresh load from the file, past the cache and leaving it as it was: for
+    // callers that keep what they load themselves.
+    template <typename T>
+    static std::shared_ptr<const T> LoadUncached(std::string_view path) {
+        return std::static_pointer_cast<const T>(LoadAny(typeid(T), path, false));
     }
 
     // The file `path` names with one of `extensions`, or "" when there is none.
@@ -49,7 +56,7 @@ public:
 private:
     using AnyLoader = std::function<std::shared_ptr<void>(const std::string& file)>;
     static void AddLoader(std::type_index type, std::vector<std::string> extensions, AnyLoader loader);
-    static std::shared_ptr<const void> LoadAny(std::type_index type, std::string_view path);
+    static std::shared_ptr<const void> LoadAny(std::type_index type, std::string_view path, bool useCache);
 };
 
 }  // namespace wf

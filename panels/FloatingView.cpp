@@ -8,7 +8,6 @@
 #include "core/tools/ToolsManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/fx/Vibration.h"
 #include "engine/render/Layout.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "panels/FightSupport.h"
 #include "panels/UIControl.h"
+#include "platform/VibrationService.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ void FloatingView::ShowDevilsEye(float timer) {
     if (control && control->m_SData && control->m_SData->SettingsVibrate != 0) {
         wf::Log::Info("关闭");
     } else {
-        wf::Vibration::Vibrate();
+        wf::VibrationService::Shared().Vibrate(wf::VibrationService::kDefaultMilliseconds);
     }
 }
 

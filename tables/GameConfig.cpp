@@ -1,22 +1,12 @@
 #include "tables/GameConfig.h"
 
-#include "engine/Application.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 
 GameConfig* GameConfig::Instance = nullptr;
 
 void GameConfig::Awake() {
     // Catalogues read the hub while they fill.
     Instance = this;
-    wf::Application::SetTargetFrameRate(60);
-    wf::Application::SetRunInBackground(false);
-    wf::Log::SetEnabled(false);
-    wf::Application::SetSleepTimeout(wf::Application::kNeverSleep);
-    wf::Application::SetBackgroundLoadingPriority(wf::ThreadPriority::Low);
-    wf::Application::SetVSyncCount(0);
-    wf::Application::SetAsyncUploadTimeSlice(4);
-    wf::Application::SetAsyncUploadBufferSize(32);
     if (wf::Engine* engine = GetEngine()) engine->DontDestroyOnLoad(&Owner());
     Init();
 }

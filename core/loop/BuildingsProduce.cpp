@@ -11,7 +11,8 @@
 
 namespace {
 
-// The single-precision 1.09 widened, as the step has always been applied.
+// The step is the single-precision 1.09 widened to double: the production is
+// multiplied by that exact value, not by 1.09.
 constexpr double kMinerLadyStep = 1.090000033378601;
 
 bool IsDebug() { return GameConfig::Instance != nullptr && GameConfig::Instance->IsDebug; }

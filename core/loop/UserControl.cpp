@@ -4,20 +4,17 @@
 
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
+#include "core/tools/ToolsManager.h"
+#include "core/view/ViewPort.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "minigames/SmallGameManager.h"
-#include "panels/ButtonBarView.h"
-#include "panels/ChallengeView.h"
-#include "panels/MonstersView.h"
-#include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
 UserControl* UserControl::Instance = nullptr;
 
 namespace {
-// The hub's intervals; the shipped values while no hub exists (tests of the tick alone).
+// The hub's intervals; its default of 120 while no hub exists (tests of the tick alone).
 int TimesInterval() { return GameConfig::Instance ? GameConfig::Instance->TimesInterval : 120; }
 int SavedInterval() { return GameConfig::Instance ? GameConfig::Instance->SavedInterval : 120; }
 }  // namespace
@@ -81,23 +78,19 @@ void UserControl::UpdateActivity() {
     if (!m_SData) return;
     m_SData->AccumulatedGameTimer += 1;
     m_SData->MagicArrayNumUpTimer += 1;
-    if (m_SmallGameManager) m_SmallGameManager->Update();
+    if (MiniGamePort* games = OwnedMiniGames()) games->Update();
 
     GameConfig* hub = GameConfig::Instance;
     if (!hub) return;
     // Each catalogue is scanned every other second.
     if (m_CurrentTimer % 2 == 1) {
         if (hub->m_AchievementsConfig.CheckAchievementUnlock() >= 1) {
-            if (auto* bar = UIControl::Find<ButtonBarView>(ViewType::ButtonBarView)) {
-                bar->ShowRedDot(FunType::ButtonAchievements, true);
-            }
+            Views().ShowRedDot(FunType::ButtonAchievements, true);
             // Production depends on the number of unlocked achievements.
             CalcBuildingsProduce();
         }
     } else if (hub->m_BuffsConfig.CheckBuffUnlock() >= 1) {
-        if (auto* bar = UIControl::Find<ButtonBarView>(ViewType::ButtonBarView)) {
-            bar->ShowRedDot(FunType::ButtonBuffs, true);
-        }
+        Views().ShowRedDot(FunType::ButtonBuffs, true);
     }
 }
 
@@ -111,15 +104,15 @@ void UserControl::SetGameState(GameState state) {
     m_SData->IsGameState = state;
     switch (state) {
         case GameState::StartGame:
-            if (auto* fight = UIControl::Find<ChallengeView>(ViewType::ChallengeView)) fight->StartBattle();
-            if (auto* row = UIControl::Find<MonstersView>(ViewType::MonstersView)) row->Init();
+            Views().StartBattle();
+            Views().InitMonsters();
             break;
         case GameState::StopGame:
             SavePlyaerData(ExitGameType::Empty, "进入魔法阵提升");
             break;
         case GameState::ReStartGame:
             SavePlyaerData(ExitGameType::Empty, "重新启动游戏");
-            if (wf::Engine* engine = GetEngine()) engine->LoadScene("Main");
+            if (GetEngine()) ToolsManager::LoadScene("Main");
             break;
         case GameState::DelReStartGame:
             // Whatever is still waiting to upload would bring the deleted data back.
@@ -178,12 +171,14 @@ void UserControl::StartSession() {
         return;
     }
     InitEffectDataValue();
-    m_SmallGameManager = std::make_unique<SmallGameManager>();
+    m_SmallGameManager = MakeSmallGameManager();
     Calc();
     m_SessionReady = true;
     SetGameState(GameState::Empty);
-    if (wf::Engine* engine = GetEngine()) engine->LoadScene("Main");
+    if (GetEngine()) ToolsManager::LoadScene("Main");
 }
+
+MiniGamePort* UserControl::OwnedMiniGames() const { return m_SmallGameManager ? MiniGames() : nullptr; }
 
 void UserControl::Calc() { effects_.Rebuild(GameConfig::Instance, m_SData.get()); }
 
@@ -195,9 +190,8 @@ void UserControl::SendGet(const std::string& url, void (UserControl::*handler)(b
 
 // The festival id of the season being played, 0 when none runs.
 int UserControl::CurrentFestivalID() const {
-    if (!m_SmallGameManager) return 0;
-    const Festival* festival = m_SmallGameManager->Christmas.GetFestivalByID();
-    return festival ? festival->FestivalID : 0;
+    const MiniGamePort* games = OwnedMiniGames();
+    return games ? games->PlayingFestivalID() : 0;
 }
 
 void UserControl::InitFunDic(FunType type, wf::GameObject* go, bool active) {

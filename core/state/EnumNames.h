@@ -12,7 +12,7 @@ template <typename E>
 struct EnumNames;  // static constexpr std::pair<int, std::string_view> entries[] = {...};
 
 // The name of a value; a value outside the table is written as its number,
-// the way the game's log lines have always shown it.
+// so a log line still shows what it was given.
 template <typename E>
 std::string NameOf(E value) {
     const int v = static_cast<int>(value);

@@ -70,7 +70,7 @@ struct JsonMembers<ChallengeBossData> {
     static constexpr auto members = std::make_tuple(JsonMember("Num", &ChallengeBossData::Num));
 };
 
-// CT is a plain field in the record's history and has always been saved last.
+// CT is a plain field saved last: stored states hold the members in this order.
 template <>
 struct JsonMembers<ChestData> {
     static constexpr auto members = std::make_tuple(

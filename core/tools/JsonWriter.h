@@ -2,8 +2,8 @@
 // indented form). Doubles keep 15 significant digits and always show ".", "E"
 // or a word; strings escape quotes, backslashes, seven control characters and
 // every non-ASCII character as lower-case \u units. In compact form nothing
-// separates tokens and spaces are dropped from string values too, which is
-// how the upload text has always looked.
+// separates tokens and spaces are dropped from string values too: the server
+// keeps the upload text as sent, and stored states are in this form.
 #pragma once
 
 #include <cstdint>

@@ -20,8 +20,8 @@
 #include "core/tools/ContentItem.h"
 #include "engine/Math.h"
 #include "engine/OrderedMap.h"
-#include "tables/audio/AudioClipType.h"
-#include "tables/texts/TextType.h"
+#include "core/state/AudioClipType.h"
+#include "core/state/TextType.h"
 
 namespace wf {
 class AudioClip;
@@ -97,6 +97,8 @@ public:
     // account's day count while UserControl exists (1 until the first account
     // reply), else the device's day of the year (1-366).
     static int GetDayOfYear();
+    // The device's day of the year (1-366), GetDayOfYear without a controller.
+    static int DeviceDayOfYear();
     // Today's weekday: Sunday 0, Monday 1 ... Saturday 6.
     static int GetWeekFirstDayMon();
     static std::string GetWeekFirstDayMonToString();
@@ -136,7 +138,8 @@ public:
     // ---- Resources and scenes (ToolsManager_Load.cpp) ------------------------
     // Paths are relative to the resource root, without extension. A miss gives
     // nullptr and a warning line naming the path (for sprites and textures only
-    // when flag is true). The engine's resource cache holds what is loaded.
+    // when flag is true). Every call reads the file afresh: the caller keeps what
+    // it loaded.
     static std::shared_ptr<const wf::Sprite> ResourcesLoadSprite(const std::string& url, bool flag);
     static std::shared_ptr<const wf::Texture> ResourcesLoadTexture(const std::string& url, bool flag);
     static std::shared_ptr<const wf::AudioClip> ResourcesLoadAudioClip(const std::string& url);

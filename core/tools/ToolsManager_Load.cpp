@@ -25,7 +25,7 @@ void EnsurePictureLoaders() {
 
 template <typename T>
 std::shared_ptr<const T> LoadOrLog(const std::string& url, bool log, const char* what) {
-    std::shared_ptr<const T> loaded = wf::Resources::Load<T>(url);
+    std::shared_ptr<const T> loaded = wf::Resources::LoadUncached<T>(url);
     if (!loaded && log) wf::Log::Warning(what + url);
     return loaded;
 }

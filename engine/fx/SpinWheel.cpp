@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Random.h"
 #include "engine/tween/Tweens.h"
 
 namespace wf {
@@ -21,7 +22,7 @@ float SpinWheel::RestAngle() const {
 }
 
 bool SpinWheel::Spin() {
-    float extra = randomExtra > 0 ? std::uniform_real_distribution<float>(0, randomExtra)(random_) : 0;
+    float extra = randomExtra > 0 ? Random::Shared().Range(0.0f, randomExtra) : 0;
     return Spin(angle + extra, duration);
 }
 

@@ -1,11 +1,10 @@
 // SpinWheel: turns a wheel (its own object unless `wheel` names another) clockwise
-// by `angle` degrees plus a random 0..randomExtra over `duration` seconds, easing
+// by `angle` degrees plus a random 0..randomExtra (drawn from the shared
+// generator, so a seeded run turns the same) over `duration` seconds, easing
 // out, then reports the angle it came to rest at (0..360, clockwise from where
 // the wheel started) through spinEnded. A spin asked for while one runs is refused.
 // The turn is a tween on the wheel object, so it goes with the wheel.
 #pragma once
-
-#include <random>
 
 #include "engine/Fields.h"
 #include "engine/tween/Easing.h"
@@ -29,13 +28,11 @@ public:
     bool IsSpinning() const { return spinning_; }
     // Where the wheel rests (or stands), clockwise degrees in 0..360.
     float RestAngle() const;
-    void Seed(uint64_t seed) { random_.seed(seed); }
 
 private:
     GameObject* Wheel() const;
 
     bool spinning_ = false;
-    std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace wf

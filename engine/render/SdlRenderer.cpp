@@ -320,7 +320,7 @@ bool SdlRenderer::FillRoundedBox(const Rect& box, Vec2 radii, Color color) {
     if (w <= 0 || h <= 0) return true;
     const int rx = std::min(static_cast<int>(std::lround(radii.x * scale_)), w / 2);
     const int ry = std::min(static_cast<int>(std::lround(radii.y * scale_)), h / 2);
-    if (rx <= 0 || ry <= 0) return false;  // square corners: the rectangle path as before
+    if (rx <= 0 || ry <= 0) return false;  // square corners: the caller draws a plain rectangle
     const int radius = std::max(rx, ry);
     if (radius > kMaxCornerRadius) return false;  // a disc that size is not worth keeping
     const CornerPiece* disc = CornerDisc(radius);

@@ -70,7 +70,7 @@ public:
     void DebugCount() {}
 
     // Data errors met while filing (a repeated id, an unreadable number, an
-    // unknown rebirth-node count). The shipped table has none; a start-up check
+    // unknown rebirth-node count). The built-in rows have none; a start-up check
     // and the tests hold it at 0.
     int GetFilingErrorCount() const { return m_FilingErrors; }
 

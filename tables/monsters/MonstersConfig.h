@@ -105,9 +105,11 @@ public:
     // A picture without a kill counter logs "ChallengeBossDatas:" + idx and counts 0.
     double GetBossNumPro(int boss_idx) const;
     // Gold of one troublemaker of picture boss_idx at the current level, with
-    // the boosts read from the mini-game manager (1 each without one); with
-    // flag the gold is also credited to the player (no toast).
-    double GetBossCoins(int boss_idx, bool flag) const;
+    // the boosts read from the mini-game manager (1 each without one).
+    double BossCoins(int boss_idx) const;
+    // BossCoins; with flag the gold is also credited to the player (no toast),
+    // which is why this is no const query.
+    double GetBossCoins(int boss_idx, bool flag);
     // The level after a fight on the player's challenge record; node 7209
     // makes victories jump to the next boss.
     void SetL(GameStateType type) const;

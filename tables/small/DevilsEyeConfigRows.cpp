@@ -1,5 +1,5 @@
 // The golden-coin outcomes. Outcome 3 promises 48 troublemakers and pays 50:
-// the description and the payout are kept as the game has always had them.
+// the text and the payout are separate columns, and players are paid the payout.
 #include "tables/small/DevilsEyeConfig.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "TestContext.h"
 #include "core/loop/BuildingsProduce.h"
 #include "engine/Log.h"
 #include "tables/GameConfig.h"
@@ -43,10 +44,9 @@ public:
 class BuildingsProduceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameConfig::Instance = &config_;
+        context_.UseHub(&config_);
         config_.m_BuildingsConfig.Init();
     }
-    void TearDown() override { GameConfig::Instance = nullptr; }
 
     BuildingInfo& Row(int id) { return *config_.m_BuildingsConfig.GetBuildingInfosByID(id); }
     ProduceRunFactors Start(ProduceRunSources sources = {}) { return StartProduceRun(q_, candles_, sources); }
@@ -54,6 +54,7 @@ protected:
         return CalcBuildingProduce(Start(), Row(id), level, BuildingStatisticsData{quality}, q_);
     }
 
+    wf::test::TestContext context_;
     GameConfig config_;
     FakeQueries q_;
     wf::OrderedMap<int, double> candles_{{4501, 0.1}, {4502, 0.125}, {6223, 0.11}};

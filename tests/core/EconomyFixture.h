@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "TestContext.h"
 #include "core/loop/UserControl.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/http/FakeHttpClient.h"
@@ -22,18 +23,14 @@ protected:
     void SetUp() override {
         // The controller's own start-up requests (clock, download) fail at once
         // against an unscripted fake; their routines end before the test begins.
-        previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::FakeHttpClient>());
-        GameConfig::Instance = &config_;
+        context_.UseHttp(std::make_shared<wf::FakeHttpClient>());
+        context_.UseHub(&config_);
         config_.Init();
         control_ = runner_.GetEngine().CreateObject("UserControl")->AddComponent<UserControl>();
         NewPlayer();
         for (int i = 0; i < 10 && runner_.GetEngine().RoutineCount() > 0; ++i) runner_.Step();
     }
-    void TearDown() override {
-        UserControl::Instance = nullptr;
-        GameConfig::Instance = nullptr;
-        wf::HttpClient::SetShared(previousHttp_);
-    }
+    void TearDown() override { context_.Restore(); }
 
     // A new player state, installed as a download would install it.
     void NewPlayer() {
@@ -60,7 +57,7 @@ protected:
     BuildingData& Building(int id) { return Player().BuildingDatas[id]; }
     void Own(int inheritID) { Player().InheritDatas.Insert(inheritID, InheritData{InfoState::B}); }
 
-    std::shared_ptr<wf::HttpClient> previousHttp_;
+    wf::test::TestContext context_;
     wf::HeadlessRunner runner_;
     GameConfig config_;
     UserControl* control_ = nullptr;

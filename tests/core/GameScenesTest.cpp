@@ -1,6 +1,6 @@
 // The first scene holds the hub and, for a player who signed in before, goes
 // on through Login to StartGame, whose controller wakes, survives and counts;
-// the hub applies the engine settings it wakes with.
+// the program's own options are set before the first scene, not by the hub.
 // A fake HTTP client stands in for the server: unanswered, the start-up stops
 // on the error letter; answered, it lands on the main scene.
 #include <gtest/gtest.h>
@@ -9,7 +9,8 @@
 #include <string>
 
 #include "NetSettings.h"
-#include "core/RegisterGameComponents.h"
+#include "app/ApplicationOptions.h"
+#include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
 #include "core/scenes/StartGameControl.h"
@@ -64,14 +65,6 @@ TEST_F(GameScenes, BootFillsTheHubAndGoesOnToStartGame) {
         ASSERT_EQ(runner.GetEngine().SceneName(), "Boot");
         ASSERT_NE(GameConfig::Instance, nullptr);
         EXPECT_EQ(GameConfig::Instance->m_BuffsConfig.GetCount(), 1244);
-        EXPECT_EQ(wf::Application::TargetFrameRate(), 60);
-        EXPECT_EQ(wf::Application::VSyncCount(), 0);
-        EXPECT_FALSE(wf::Application::RunInBackground());
-        EXPECT_EQ(wf::Application::SleepTimeout(), wf::Application::kNeverSleep);
-        EXPECT_EQ(wf::Application::BackgroundLoadingPriority(), wf::ThreadPriority::Low);
-        EXPECT_EQ(wf::Application::AsyncUploadTimeSlice(), 4);
-        EXPECT_EQ(wf::Application::AsyncUploadBufferSize(), 32);
-        EXPECT_FALSE(wf::Log::IsEnabled());
 
         runner.Step(1);
         EXPECT_EQ(runner.GetEngine().SceneName(), "Login");
@@ -92,6 +85,21 @@ TEST_F(GameScenes, BootFillsTheHubAndGoesOnToStartGame) {
     EXPECT_EQ(UserControl::Instance, nullptr);
     EXPECT_EQ(GameConfig::Instance, nullptr);
     EXPECT_EQ(StartGameControl::Instance, nullptr);
+}
+
+TEST_F(GameScenes, TheProgramsOptionsHoldThroughTheHubsWaking) {
+    ApplyApplicationOptions();
+    wf::HeadlessRunner runner(1.0 / 60.0);
+    runner.GetEngine().LoadScene("Boot");
+    ASSERT_NE(GameConfig::Instance, nullptr);
+    EXPECT_EQ(wf::Application::TargetFrameRate(), 60);
+    EXPECT_EQ(wf::Application::VSyncCount(), 0);
+    EXPECT_FALSE(wf::Application::RunInBackground());
+    EXPECT_EQ(wf::Application::SleepTimeout(), wf::Application::kNeverSleep);
+    EXPECT_EQ(wf::Application::BackgroundLoadingPriority(), wf::ThreadPriority::Low);
+    EXPECT_EQ(wf::Application::AsyncUploadTimeSlice(), 4);
+    EXPECT_EQ(wf::Application::AsyncUploadBufferSize(), 32);
+    EXPECT_FALSE(wf::Log::IsEnabled());
 }
 
 TEST_F(GameScenes, AnsweredStartUpLandsOnTheMainScene) {

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "NetSettings.h"
-#include "core/RegisterGameComponents.h"
+#include "TestContext.h"
+#include "game/RegisterGameComponents.h"
 #include "core/net/LoginControl.h"
 #include "engine/Application.h"
 #include "engine/HeadlessRunner.h"
@@ -30,27 +31,21 @@ public:
     void SetUp() override {
         settings_.Server("h", 83);
         fake_ = std::make_shared<wf::FakeHttpClient>();
-        previousClient_ = wf::HttpClient::SetShared(fake_);
+        context_.UseHttp(fake_);
         store_ = std::make_shared<wf::DesktopStore>([this](std::string_view url) {
             opened_.emplace_back(url);
             return true;
         });
-        previousStore_ = wf::StoreService::SetShared(store_);
+        context_.UseStore(store_);
         RegisterGameComponents();
-        previousRoot_ = wf::Resources::Root();
-        wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
-        config_ = std::make_unique<GameConfig>();
-        GameConfig::Instance = config_.get();
-        config_->Init();
+        context_.UseRoot(std::string(WF_SOURCE_DIR) + "/assets");
+        context_.NewHub();
         wf::Application::ClearQuit();
     }
     void TearDown() override {
         events_.reset();
         runner_.reset();
-        wf::HttpClient::SetShared(previousClient_);
-        wf::StoreService::SetShared(previousStore_);
-        wf::Resources::SetRoot(previousRoot_);
-        GameConfig::Instance = nullptr;
+        context_.Restore();
         wf::Application::ClearQuit();
     }
 
@@ -98,12 +93,9 @@ public:
 
     NetSettings settings_;
     std::shared_ptr<wf::FakeHttpClient> fake_;
-    std::shared_ptr<wf::HttpClient> previousClient_;
     std::shared_ptr<wf::DesktopStore> store_;
-    std::shared_ptr<wf::StoreService> previousStore_;
     std::vector<std::string> opened_;
-    std::string previousRoot_;
-    std::unique_ptr<GameConfig> config_;
+    wf::test::TestContext context_;
     wf::LogCapture log_;
     std::unique_ptr<wf::HeadlessRunner> runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
     std::unique_ptr<wf::EventSystem> events_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());

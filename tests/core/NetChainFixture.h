@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "NetSettings.h"
+#include "TestContext.h"
 #include "core/loop/UserControl.h"
 #include "core/scenes/StartGameControl.h"
 #include "engine/Application.h"
@@ -32,20 +33,15 @@ public:
         settings_.Server("h", 83);
         fake_ = std::make_shared<wf::FakeHttpClient>();
         fake_->SetClock([] { return wf::Time::RealtimeSinceStartup(); });
-        previous_ = wf::HttpClient::SetShared(fake_);
+        context_.UseHttp(fake_);
         // No scene files: a started session must not load the real "Main" over
         // the objects these tests build in code.
-        previousRoot_ = wf::Resources::Root();
-        wf::Resources::SetRoot(std::string(WF_TEST_DIR) + "/core/no-scenes");
-        config_ = std::make_unique<GameConfig>();
-        GameConfig::Instance = config_.get();
-        config_->Init();
+        context_.UseRoot(std::string(WF_TEST_DIR) + "/core/no-scenes");
+        config_ = &context_.NewHub();
         wf::Application::ClearQuit();
     }
     void TearDown() override {
-        wf::HttpClient::SetShared(previous_);
-        wf::Resources::SetRoot(previousRoot_);
-        GameConfig::Instance = nullptr;
+        context_.Restore();
         wf::Application::ClearQuit();
     }
 
@@ -121,9 +117,8 @@ protected:
 
     NetSettings settings_;
     std::shared_ptr<wf::FakeHttpClient> fake_;
-    std::shared_ptr<wf::HttpClient> previous_;
-    std::string previousRoot_;
-    std::unique_ptr<GameConfig> config_;
+    wf::test::TestContext context_;
+    GameConfig* config_ = nullptr;
     wf::LogCapture log_;
     wf::HeadlessRunner runner_{0.1};
     StartGameControl* screen_ = nullptr;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "core/scenes/FeelControl.h"
 #include "engine/HeadlessRunner.h"
@@ -20,6 +20,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "SuiteHub.h"
+#include "TestContext.h"
 #include "tables/GameConfig.h"
 
 class SoundFixture : public ::testing::Test {
@@ -39,22 +40,18 @@ protected:
     }
 
     void SetUp() override {
-        GameConfig::Instance = hub_;
+        context_.UseHub(hub_);
         RegisterGameComponents();
-        previousRoot_ = wf::Resources::Root();
-        wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
+        context_.UseRoot(std::string(WF_SOURCE_DIR) + "/assets");
         auto backend = std::make_unique<wf::NullAudioBackend>();
         null_ = backend.get();
         wf::AudioSystem::SetBackend(std::move(backend));
-        control_ = std::make_unique<UserControl>();
-        control_->m_SData = std::make_shared<SavedData>();
-        UserControl::Instance = control_.get();
+        control_ = &context_.NewPlayer();
     }
     void TearDown() override {
         runner_.reset();
-        UserControl::Instance = nullptr;
+        context_.Restore();
         wf::AudioSystem::SetBackend(nullptr);
-        wf::Resources::SetRoot(previousRoot_);
     }
 
     // Loads a scene whose roots are the JSON nodes in `children`.
@@ -81,9 +78,9 @@ protected:
     SavedData& Player() { return *control_->m_SData; }
 
     static inline GameConfig* hub_ = nullptr;
+    wf::test::TestContext context_;
     std::unique_ptr<wf::HeadlessRunner> runner_ = std::make_unique<wf::HeadlessRunner>(0.02);
     wf::NullAudioBackend* null_ = nullptr;
-    std::unique_ptr<UserControl> control_;
-    std::string previousRoot_;
+    UserControl* control_ = nullptr;
     wf::LogCapture log_;
 };

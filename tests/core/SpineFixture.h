@@ -19,6 +19,7 @@
 #include "engine/Time.h"
 #include "engine/http/FakeHttpClient.h"
 #include "SuiteHub.h"
+#include "TestContext.h"
 #include "tables/GameConfig.h"
 
 class SpineFixture : public ::testing::Test {
@@ -30,11 +31,10 @@ protected:
     }
 
     void SetUp() override {
-        GameConfig::Instance = hub_;
+        context_.UseHub(hub_);
         fake_ = std::make_shared<wf::FakeHttpClient>();
-        previousClient_ = wf::HttpClient::SetShared(fake_);
-        previousRoot_ = wf::Resources::Root();
-        wf::Resources::SetRoot(std::string(WF_TEST_DIR) + "/core/no-scenes");
+        context_.UseHttp(fake_);
+        context_.UseRoot(std::string(WF_TEST_DIR) + "/core/no-scenes");
         runner_ = std::make_unique<wf::HeadlessRunner>(1.0);
         // The tick table has frames longer than the engine's usual cap.
         wf::Time::SetMaximumDeltaTime(10);
@@ -44,8 +44,7 @@ protected:
     }
     void TearDown() override {
         runner_.reset();
-        wf::HttpClient::SetShared(previousClient_);
-        wf::Resources::SetRoot(previousRoot_);
+        context_.Restore();
     }
 
     // A new player, installed, made and repaired as the start-up does it.
@@ -78,8 +77,7 @@ protected:
 
     static inline GameConfig* hub_ = nullptr;
     std::shared_ptr<wf::FakeHttpClient> fake_;
-    std::shared_ptr<wf::HttpClient> previousClient_;
-    std::string previousRoot_;
+    wf::test::TestContext context_;
     std::unique_ptr<wf::HeadlessRunner> runner_;
     UserControl* control_ = nullptr;
 };

@@ -108,10 +108,7 @@ TEST_F(StartScreens, TheDescriptionLeadsToTheReaderAndOnToLogin) {
 }
 
 TEST_F(StartScreens, ThePlayersLanguageChangesTheTextsButNotTheHeadlines) {
-    UserControl player;
-    player.m_SData = std::make_shared<SavedData>();
-    player.m_SData->SettingsLanguage = 2;
-    UserControl::Instance = &player;
+    context_.NewPlayer(2);
     OpenBoot();
     Step();
     EXPECT_EQ(TextOf(std::string(kDesc) + "/Buttons/Play/Text"), "Agree and Play");
@@ -119,7 +116,6 @@ TEST_F(StartScreens, ThePlayersLanguageChangesTheTextsButNotTheHeadlines) {
     Step();
     EXPECT_EQ(TextOf(Reader("Popup/Headline/Text")), "隐私政策");
     EXPECT_EQ(RowText("ScrollViewConversation2").rfind("1. What we collect", 0), 0u);
-    UserControl::Instance = nullptr;
 }
 
 // ---- pictures ----------------------------------------------------------------

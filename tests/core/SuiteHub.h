@@ -3,27 +3,20 @@
 // are asked about; captures still see every line).
 #pragma once
 
-#include "engine/Log.h"
+#include <memory>
+
+#include "TestContext.h"
 #include "tables/GameConfig.h"
 
 class SuiteHub {
 public:
     static GameConfig* Fill() {
-        printing_ = wf::Log::IsEnabled();
-        wf::Log::SetEnabled(false);
-        hub_ = new GameConfig();
-        GameConfig::Instance = hub_;
-        hub_->Init();
-        return hub_;
+        context_ = std::make_unique<wf::test::TestContext>();
+        context_->Quiet();
+        return &context_->NewHub();
     }
-    static void Release() {
-        GameConfig::Instance = nullptr;
-        delete hub_;
-        hub_ = nullptr;
-        wf::Log::SetEnabled(printing_);
-    }
+    static void Release() { context_.reset(); }
 
 private:
-    static inline GameConfig* hub_ = nullptr;
-    static inline bool printing_ = true;
+    static inline std::unique_ptr<wf::test::TestContext> context_;
 };

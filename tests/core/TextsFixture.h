@@ -4,34 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "TestContext.h"
 #include "core/loop/UserControl.h"
 #include "tables/GameConfig.h"
 
 class TextsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        config_ = std::make_unique<GameConfig>();
-        GameConfig::Instance = config_.get();
-        config_->Init();
-        control_ = std::make_unique<UserControl>();
-        control_->m_SData = std::make_shared<SavedData>();
-        UserControl::Instance = control_.get();
-    }
-    void TearDown() override {
-        UserControl::Instance = nullptr;
-        GameConfig::Instance = nullptr;
+        config_ = &context_.NewHub();
+        control_ = &context_.NewPlayer();
     }
 
     SavedData& Player() { return *control_->m_SData; }
     void SetPlayer(bool present, int language = 0, int units = 0) {
-        UserControl::Instance = present ? control_.get() : nullptr;
+        context_.UsePlayer(present ? control_ : nullptr);
         Player().SettingsLanguage = language;
         Player().SettingsNumericalUnits = units;
     }
     const TextConfig& Texts() const { return config_->m_TextConfig; }
 
-    std::unique_ptr<GameConfig> config_;
-    std::unique_ptr<UserControl> control_;
+    wf::test::TestContext context_;
+    GameConfig* config_ = nullptr;
+    UserControl* control_ = nullptr;
 };

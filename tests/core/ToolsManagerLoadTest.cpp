@@ -1,4 +1,4 @@
-// ToolsManager's loaders (what they log on a miss) and its scene change (tweens
+// ToolsManager's loaders (what they log on a miss, no cache of their own) and its scene change (tweens
 // stop where they stand, without completing).
 #include <gtest/gtest.h>
 
@@ -64,7 +64,10 @@ TEST_F(ToolsManagerLoadTest, PresentResourcesLoadSilently) {
     auto clip = ToolsManager::ResourcesLoadAudioClip("Sounds/Click/Alert (2)");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "Alert (2)");
-    EXPECT_NE(ToolsManager::ResourcesLoadPrefabs("UIPrefabs/SmallGameView/GameSpinWheel"), nullptr);
+    auto prefab = ToolsManager::ResourcesLoadPrefabs("UIPrefabs/SmallGameView/GameSpinWheel");
+    EXPECT_NE(prefab, nullptr);
+    EXPECT_NE(ToolsManager::ResourcesLoadPrefabs("UIPrefabs/SmallGameView/GameSpinWheel"), prefab)
+        << "each call reads the file afresh";
     EXPECT_TRUE(log.Lines().empty());
 }
 

@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 #include "panels/ChallengeView.h"
 #include "panels/MonstersView.h"
 #include "panels/UIControl.h"
+#include "tests/RecordingViewPort.h"
 #include "tests/core/SpineFixture.h"
 
 using StateTest = SpineFixture;
@@ -27,11 +31,12 @@ TEST_F(StateTest, FirstChangeNamesTheStateTheSaveCameWith) {
 }
 
 TEST_F(StateTest, WithoutASaveAStateChangeOnlyLogs) {
+    RecordingViewPort views;
     wf::LogCapture log;
     control_->SetGameState(GameState::StartGame);
     control_->SetGameState(GameState::DelReStartGame);
     EXPECT_TRUE(log.Has("GameState  to: StartGame"));
-    EXPECT_FALSE(log.Has("StartBattle"));
+    EXPECT_TRUE(views.calls.empty());
     EXPECT_FALSE(log.Has("DelGameData"));
     EXPECT_EQ(control_->m_SData, nullptr);
 }
@@ -71,27 +76,48 @@ TEST_F(StateTest, EntryActions) {
     EXPECT_TRUE(log.Has("DelGameData"));
 }
 
-TEST_F(StateTest, SavesOutsideStartGameChangeNothing) {
-    const std::optional<GameState> states[] = {std::nullopt, GameState::Empty, GameState::StopGame,
-                                               GameState::ReStartGame, GameState::DelReStartGame};
-    for (const auto& state : states) {
-        TearDown();
-        SetUp();
-        SavedData* data = nullptr;
-        if (state) {
-            data = &ReadyPlayer(GameState::StartGame);
-            control_->SetGameState(*state);
-            data->LastSavedTimer = 7;
-        }
-        wf::LogCapture log;
-        control_->SavePlyaerData(ExitGameType::Offline, "离线挂机");
-        EXPECT_TRUE(log.Has("SavePlyaerData:离线挂机"));
-        EXPECT_FALSE(log.Contains("SetPlayerData"));
-        if (data) {
-            EXPECT_EQ(data->LastSavedTimer, 7) << NameOf(*state);
-        }
+TEST_F(StateTest, ARebirthStopsTheRunningTweensBeforeTheSceneReloads) {
+    ReadyPlayer(GameState::StopGame);
+    wf::GameObject* coin = runner_->GetEngine().CreateObject("Coin");
+    bool completed = false;
+    wf::Tweens::Scale(*coin, 2, 4).OnComplete([&] { completed = true; });
+    runner_->Step(1, 1.0);
+    control_->SetGameState(GameState::ReStartGame);
+    EXPECT_EQ(wf::TweenManager::For(runner_->GetEngine()).ActiveCount(), 0u);
+    runner_->Step(5, 1.0);
+    EXPECT_FALSE(completed);
+}
+
+// Each state a save can be in outside StartGame, and no save at all.
+struct OutsideCase : wf::test::NamedCase {
+    std::optional<GameState> state;
+};
+
+class SavesOutsideStartGame : public SpineFixture, public ::testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(SavesOutsideStartGame, ChangeNothing) {
+    const std::optional<GameState>& state = GetParam().state;
+    SavedData* data = nullptr;
+    if (state) {
+        data = &ReadyPlayer(GameState::StartGame);
+        control_->SetGameState(*state);
+        data->LastSavedTimer = 7;
+    }
+    wf::LogCapture log;
+    control_->SavePlyaerData(ExitGameType::Offline, "离线挂机");
+    EXPECT_TRUE(log.Has("SavePlyaerData:离线挂机"));
+    EXPECT_FALSE(log.Contains("SetPlayerData"));
+    if (data) {
+        EXPECT_EQ(data->LastSavedTimer, 7);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StateTest, SavesOutsideStartGame,
+                         ::testing::Values(OutsideCase{{"NoSave"}, std::nullopt}, OutsideCase{{"Empty"}, GameState::Empty},
+                                           OutsideCase{{"StopGame"}, GameState::StopGame},
+                                           OutsideCase{{"ReStartGame"}, GameState::ReStartGame},
+                                           OutsideCase{{"DelReStartGame"}, GameState::DelReStartGame}),
+                         wf::test::CaseName());
 
 TEST_F(StateTest, SaveInStartGameStampsAndUploads) {
     SavedData& data = ReadyPlayer(GameState::StartGame);

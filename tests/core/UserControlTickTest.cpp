@@ -7,41 +7,42 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "engine/Log.h"
 #include "minigames/SmallGameManager.h"
-#include "panels/ButtonBarView.h"
-#include "panels/UIControl.h"
+#include "tests/RecordingViewPort.h"
 #include "tests/core/SpineFixture.h"
 
 using TickTest = SpineFixture;
 
-TEST_F(TickTest, FramesBecomeAtMostOneTickEach) {
-    struct Case {
-        const char* name;
-        float remainder;
-        float scale;
-        std::vector<double> frames;  // real seconds
-        int ticks;
-        float left;
-    };
-    const Case cases[] = {
-        {"a short frame after a remainder", 0.7f, 1, {0.4}, 1, 0.1f},
-        {"a long frame is worked off one tick a frame", 0, 1, {3.5, 0.1, 0.1}, 3, 0.7f},
-        {"then short frames only gather", 0, 1, {3.5, 0.1, 0.1, 0.1}, 3, 0.8f},
-        {"below one second nothing happens", 0, 1, {0.5, 0.49}, 0, 0.99f},
-        {"time scale 0 stops the tick", 0, 0, {1, 1, 1, 1}, 0, 0},
-        {"time scale 2 runs twice as fast", 0, 2, {0.5, 0.5, 0.5, 0.5}, 4, 0},
-    };
-    for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        wf::Time::SetTimeScale(c.scale);
-        control_->m_SecondTimer = c.remainder;
-        for (double frame : c.frames) runner_->Step(1, frame);
-        EXPECT_EQ(control_->m_CurrentTimer, c.ticks) << c.name;
-        EXPECT_NEAR(control_->m_SecondTimer, c.left, 1e-5) << c.name;
-    }
+struct FrameCase : wf::test::NamedCase {
+    float remainder;
+    float scale;
+    std::vector<double> frames;  // real seconds
+    int ticks;
+    float left;
+};
+
+class FramesToTicks : public SpineFixture, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(FramesToTicks, AtMostOneTickEach) {
+    const FrameCase& c = GetParam();
+    wf::Time::SetTimeScale(c.scale);
+    control_->m_SecondTimer = c.remainder;
+    for (double frame : c.frames) runner_->Step(1, frame);
+    EXPECT_EQ(control_->m_CurrentTimer, c.ticks);
+    EXPECT_NEAR(control_->m_SecondTimer, c.left, 1e-5);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TickTest, FramesToTicks,
+    ::testing::Values(FrameCase{{"AShortFrameAfterARemainder"}, 0.7f, 1, {0.4}, 1, 0.1f},
+                      FrameCase{{"ALongFrameIsWorkedOffOneTickAFrame"}, 0, 1, {3.5, 0.1, 0.1}, 3, 0.7f},
+                      FrameCase{{"ThenShortFramesOnlyGather"}, 0, 1, {3.5, 0.1, 0.1, 0.1}, 3, 0.8f},
+                      FrameCase{{"BelowOneSecondNothingHappens"}, 0, 1, {0.5, 0.49}, 0, 0.99f},
+                      FrameCase{{"TimeScale0StopsTheTick"}, 0, 0, {1, 1, 1, 1}, 0, 0},
+                      FrameCase{{"TimeScale2RunsTwiceAsFast"}, 0, 2, {0.5, 0.5, 0.5, 0.5}, 4, 0}),
+    wf::test::CaseName());
 
 TEST_F(TickTest, TheClockIsReadAgainEvery120TicksBeforeAnySave) {
     wf::LogCapture log;
@@ -60,42 +61,57 @@ TEST_F(TickTest, TheClockIsReadAgainEvery120TicksBeforeAnySave) {
 
 // The clock deadline moves in every state, with or without a save; only
 // StartGame also saves.
-TEST_F(TickTest, TheClockIsReadAgainInEveryState) {
-    const std::optional<GameState> states[] = {std::nullopt, GameState::Empty, GameState::StartGame,
-                                               GameState::StopGame, GameState::DelReStartGame};
-    for (const auto& state : states) {
-        TearDown();
-        SetUp();
-        if (state) ReadyPlayer(*state);
-        const std::string name = state ? NameOf(*state) : "no save";
-        wf::LogCapture log;
-        std::vector<int> reads;
-        for (int tick = 1; tick <= 360; ++tick) {
-            const size_t before = log.Count("GetTimestamp");
-            Ticks(1);
-            if (log.Count("GetTimestamp") != before) reads.push_back(control_->m_CurrentTimer);
-        }
-        EXPECT_EQ(reads, (std::vector<int>{120, 240, 360})) << name;
-        EXPECT_EQ(control_->m_UpdataTimer, 480.0f) << name;
-        EXPECT_EQ(log.Count("SavePlyaerData:自动保存"), state == GameState::StartGame ? 3u : 0u) << name;
+struct StateCase : wf::test::NamedCase {
+    std::optional<GameState> state;
+};
+
+class ClockInEveryState : public SpineFixture, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(ClockInEveryState, IsReadAgainEvery120Ticks) {
+    const std::optional<GameState>& state = GetParam().state;
+    if (state) ReadyPlayer(*state);
+    wf::LogCapture log;
+    std::vector<int> reads;
+    for (int tick = 1; tick <= 360; ++tick) {
+        const size_t before = log.Count("GetTimestamp");
+        Ticks(1);
+        if (log.Count("GetTimestamp") != before) reads.push_back(control_->m_CurrentTimer);
     }
+    EXPECT_EQ(reads, (std::vector<int>{120, 240, 360}));
+    EXPECT_EQ(control_->m_UpdataTimer, 480.0f);
+    EXPECT_EQ(log.Count("SavePlyaerData:自动保存"), state == GameState::StartGame ? 3u : 0u);
 }
 
-TEST_F(TickTest, AutosaveDeadlinesStayPutOutsideStartGame) {
-    ReadyPlayer(GameState::Empty);
-    Ticks(30);
-    control_->SetGameState(GameState::StartGame);
-    EXPECT_EQ(SavesUpTo(250), (std::vector<int>{120, 240}));
+INSTANTIATE_TEST_SUITE_P(TickTest, ClockInEveryState,
+                         ::testing::Values(StateCase{{"NoSave"}, std::nullopt}, StateCase{{"Empty"}, GameState::Empty},
+                                           StateCase{{"StartGame"}, GameState::StartGame},
+                                           StateCase{{"StopGame"}, GameState::StopGame},
+                                           StateCase{{"DelReStartGame"}, GameState::DelReStartGame}),
+                         wf::test::CaseName());
 
-    TearDown();
-    SetUp();
+// Ticks spent outside StartGame do not count towards the next autosave.
+struct DeadlineCase : wf::test::NamedCase {
+    int ticksOutside;
+    int upTo;
+    std::vector<int> saves;
+};
+
+class AutosaveDeadlines : public SpineFixture, public ::testing::WithParamInterface<DeadlineCase> {};
+
+TEST_P(AutosaveDeadlines, StayPutOutsideStartGame) {
+    const DeadlineCase& c = GetParam();
     ReadyPlayer(GameState::Empty);
-    Ticks(199);
+    Ticks(c.ticksOutside);
     control_->SetGameState(GameState::StartGame);
     wf::LogCapture log;
-    EXPECT_EQ(SavesUpTo(330), (std::vector<int>{200, 320}));
-    EXPECT_EQ(log.Count("SavePlyaerData:自动保存"), 2u);
+    EXPECT_EQ(SavesUpTo(c.upTo), c.saves);
+    EXPECT_EQ(log.Count("SavePlyaerData:自动保存"), c.saves.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(TickTest, AutosaveDeadlines,
+                         ::testing::Values(DeadlineCase{{"ShortlyBefore"}, 30, 250, {120, 240}},
+                                           DeadlineCase{{"PastTheFirstDeadline"}, 199, 330, {200, 320}}),
+                         wf::test::CaseName());
 
 TEST_F(TickTest, PlayTimersCountOnlyInStartGame) {
     SavedData& data = ReadyPlayer(GameState::StartGame);
@@ -111,9 +127,7 @@ TEST_F(TickTest, PlayTimersCountOnlyInStartGame) {
 // Odd ticks run the achievement pass only, even ticks the recipe pass only;
 // only a new achievement restarts production.
 TEST_F(TickTest, OddTicksCheckAchievementsEvenTicksRecipes) {
-    wf::GameObject* registry = runner_->GetEngine().CreateObject("UIControl");
-    runner_->GetEngine().CreateObject("ButtonBarView", registry)->AddComponent<ButtonBarView>();
-    registry->AddComponent<UIControl>();
+    RecordingViewPort views;
     SavedData& data = ReadyPlayer(GameState::StartGame);
     auto achievements = [&] { return control_->GetAchievementDatasUlockCount(); };
     auto recipes = [&] {
@@ -128,18 +142,22 @@ TEST_F(TickTest, OddTicksCheckAchievementsEvenTicksRecipes) {
     const int a6 = achievements(), r6 = recipes();
 
     wf::LogCapture log7;
+    views.Clear();
     Ticks(1);
     EXPECT_EQ(recipes(), r6);
     const bool reached = achievements() > a6;
-    EXPECT_EQ(log7.Has("ShowRedDot:ButtonAchievements,True"), reached);
+    EXPECT_EQ(views.Has("ShowRedDot", "ButtonAchievements,true"), reached);
+    EXPECT_FALSE(views.Has("ShowRedDot", "ButtonBuffs,true"));
     EXPECT_EQ(log7.Has("CalcBuildingsProduce"), reached);
 
     const int a7 = achievements();
     wf::LogCapture log8;
+    views.Clear();
     Ticks(1);
     EXPECT_EQ(achievements(), a7);
     const bool unlocked = recipes() > r6;
-    EXPECT_EQ(log8.Has("ShowRedDot:ButtonBuffs,True"), unlocked);
+    EXPECT_EQ(views.Has("ShowRedDot", "ButtonBuffs,true"), unlocked);
+    EXPECT_FALSE(views.Has("ShowRedDot", "ButtonAchievements,true"));
     EXPECT_FALSE(log8.Has("CalcBuildingsProduce"));
 
     // With the unlock rules in place, these thresholds are met on both ticks.

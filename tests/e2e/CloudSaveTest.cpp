@@ -23,6 +23,7 @@
 #include "engine/http/CurlHttpClient.h"
 #include "panels/TipsView.h"
 #include "panels/UIControl.h"
+#include "TestContext.h"
 #include "server/ServerHarness.h"
 #include "tables/GameConfig.h"
 
@@ -62,20 +63,19 @@ protected:
     void SetUp() override {
         ASSERT_GT(server_.port, 0);
         UseServer(settings_, server_);
-        previous_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
-        GameConfig::Instance = &config_;
+        context_.UseHttp(std::make_shared<wf::CurlHttpClient>());
+        context_.UseHub(&config_);
         config_.Init();
         wf::Application::ClearQuit();
     }
     void TearDown() override {
-        wf::HttpClient::SetShared(previous_);
-        GameConfig::Instance = nullptr;
+        context_.Restore();
         wf::Application::ClearQuit();
     }
 
     ServerHarness server_;
     NetSettings settings_;
-    std::shared_ptr<wf::HttpClient> previous_;
+    wf::test::TestContext context_;
     GameConfig config_;
     wf::LogCapture log_;
 };

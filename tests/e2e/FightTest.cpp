@@ -9,7 +9,7 @@
 
 #include "E2eSteps.h"
 #include "core/NetSettings.h"
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
 #include "core/scenes/MonsterControl.h"
@@ -22,6 +22,7 @@
 #include "engine/input/EventSystem.h"
 #include "panels/ChallengeView.h"
 #include "panels/UIControl.h"
+#include "TestContext.h"
 #include "server/ServerHarness.h"
 #include "tables/GameConfig.h"
 #include "tables/monsters/MonsterFormulas.h"
@@ -37,15 +38,14 @@ protected:
     void SetUp() override {
         ASSERT_GT(server_.port, 0);
         UseServer(settings_, server_);
-        previous_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
-        GameConfig::Instance = &config_;
+        context_.UseHttp(std::make_shared<wf::CurlHttpClient>());
+        context_.UseHub(&config_);
         config_.Init();
         wf::Application::ClearQuit();
         RegisterGameComponents();
     }
     void TearDown() override {
-        wf::HttpClient::SetShared(previous_);
-        GameConfig::Instance = nullptr;
+        context_.Restore();
         wf::Application::ClearQuit();
     }
 
@@ -61,7 +61,7 @@ protected:
 
     ServerHarness server_;
     NetSettings settings_;
-    std::shared_ptr<wf::HttpClient> previous_;
+    wf::test::TestContext context_;
     GameConfig config_;
     wf::HeadlessRunner runner_{kFrame};
     wf::EventSystem events_{runner_.GetEngine()};

@@ -14,7 +14,7 @@
 
 #include "E2eSteps.h"
 #include "core/NetSettings.h"
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
 #include "core/net/LoginControl.h"
@@ -25,6 +25,7 @@
 #include "engine/http/CurlHttpClient.h"
 #include "engine/input/EventSystem.h"
 #include "platform/DesktopStore.h"
+#include "TestContext.h"
 #include "server/ServerHarness.h"
 
 namespace {
@@ -57,18 +58,15 @@ protected:
         ASSERT_GT(server_.port, 0);
         server_.version.VersionAndroid = wf::Application::Version();  // up to date: no update panel
         settings_.Server("127.0.0.1", server_.port);
-        previousClient_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
+        context_.UseHttp(std::make_shared<wf::CurlHttpClient>());
         store_ = std::make_shared<wf::DesktopStore>([](std::string_view) { return false; });
-        previousStore_ = wf::StoreService::SetShared(store_);
+        context_.UseStore(store_);
         RegisterGameComponents();
-        previousRoot_ = wf::Resources::Root();
-        wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
+        context_.UseRoot(std::string(WF_SOURCE_DIR) + "/assets");
         wf::Application::ClearQuit();
     }
     void TearDown() override {
-        wf::HttpClient::SetShared(previousClient_);
-        wf::StoreService::SetShared(previousStore_);
-        wf::Resources::SetRoot(previousRoot_);
+        context_.Restore();
         wf::Application::ClearQuit();
     }
     // Saves the running game and waits until the server holds it under `id`.
@@ -80,10 +78,8 @@ protected:
 
     ServerHarness server_;
     NetSettings settings_;
-    std::shared_ptr<wf::HttpClient> previousClient_;
+    wf::test::TestContext context_;
     std::shared_ptr<wf::DesktopStore> store_;
-    std::shared_ptr<wf::StoreService> previousStore_;
-    std::string previousRoot_;
     wf::LogCapture log_;
 };
 

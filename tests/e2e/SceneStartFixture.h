@@ -12,7 +12,7 @@
 
 #include "E2eSteps.h"
 #include "core/NetSettings.h"
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
 #include "engine/HeadlessRunner.h"
@@ -20,8 +20,10 @@
 #include "engine/Resources.h"
 #include "engine/http/CurlHttpClient.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "panels/UIControl.h"
+#include "TestContext.h"
 #include "server/ServerHarness.h"
 #include "tables/GameConfig.h"
 
@@ -33,27 +35,24 @@ protected:
         ASSERT_GT(server_.port, 0);
         UseServer(settings_, server_);
         settings_.Store().SetString("TQGUID", ServerHarness::kPlayer);
-        previousHttp_ = wf::HttpClient::SetShared(std::make_shared<wf::CurlHttpClient>());
-        GameConfig::Instance = &config_;
+        context_.UseHttp(std::make_shared<wf::CurlHttpClient>());
+        context_.UseHub(&config_);
         config_.Init();
         RegisterGameComponents();
-        root_ = wf::Resources::Root();
-        wf::Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
+        context_.UseRoot(std::string(WF_SOURCE_DIR) + "/assets");
     }
     void TearDown() override {
         input_.reset();
         runner_.reset();
-        wf::Resources::SetRoot(root_);
-        wf::HttpClient::SetShared(previousHttp_);
-        GameConfig::Instance = nullptr;
+        context_.Restore();
     }
 
-    // A new engine (frames of a tenth of a second) with input, loading the StartGame scene.
-    void LoadStartGame() {
+    // A new engine (frames of a tenth of a second) with input, loading `scene`.
+    void LoadStartGame(const std::string& scene = "StartGame") {
         input_.reset();
         runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
         input_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
-        runner_->GetEngine().LoadScene("StartGame");
+        runner_->GetEngine().LoadScene(scene);
     }
     // LoadStartGame, then frames until the main screen is in play; after a save the
     // time away is paid first, taken plainly.
@@ -79,11 +78,28 @@ protected:
         return text ? text->GetText() : "<no text at " + path + ">";
     }
 
+    // The row the list at `list` shows whose "Name" reads `name`.
+    wf::GameObject* RowNamed(const std::string& list, const std::string& name) {
+        wf::GameObject* object = runner_->Find(list);
+        wf::ScrollList* scroll = object ? object->GetComponent<wf::ScrollList>() : nullptr;
+        if (!scroll) return nullptr;
+        for (const auto& [index, row] : scroll->ShownRows()) {
+            if (TextOf(row, "Name") == name) return row;
+        }
+        return nullptr;
+    }
+    // A press and release on `object`, when the pointer hits it there.
+    bool ClickOn(wf::GameObject* object) {
+        if (!object || input_->Raycast(wf::EventSystem::CentreOf(*object)) != object) return false;
+        input_->PointerDown(wf::EventSystem::CentreOf(*object));
+        input_->PointerUp(wf::EventSystem::CentreOf(*object));
+        return true;
+    }
+
     ServerHarness server_;
     NetSettings settings_;
+    wf::test::TestContext context_;
     GameConfig config_;
-    std::shared_ptr<wf::HttpClient> previousHttp_;
-    std::string root_;
     std::unique_ptr<wf::HeadlessRunner> runner_;
     std::unique_ptr<wf::EventSystem> input_;
 };

@@ -1,16 +1,14 @@
-// Line renderer (world and local space, width, sorting), spin wheel and vibration.
+// Line renderer (world and local space, width, sorting) and spin wheel.
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/HeadlessRunner.h"
+#include "engine/Random.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/SpinWheel.h"
-#include "engine/fx/Vibration.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Presenter.h"
 #include "engine/ShapeRecorder.h"
@@ -101,13 +99,15 @@ TEST(SpinWheelTest, TurnsClockwiseThenReportsWhereItRests) {
     spin->angle = 720;
     spin->randomExtra = 360;
     spin->duration = 0.5f;
-    spin->Seed(7);
+    // The extra turn is the shared generator's next draw.
+    Random::Shared().Seed(7);
+    Random same;
+    same.Seed(7);
+    const float extra = same.Range(0.0f, 360.0f);
     EXPECT_TRUE(spin->Spin());
     runner.Step(2);
     ASSERT_EQ(rests.size(), 2u);
-    float turned = -450 - wheel->Transform().rotation;
-    EXPECT_GE(turned, 720);
-    EXPECT_LE(turned, 1080);
+    EXPECT_FLOAT_EQ(-450 - wheel->Transform().rotation, 720 + extra);
 }
 
 TEST(SpinWheelTest, AWheelOrSpinnerDestroyedMidSpinEndsQuietly) {
@@ -123,14 +123,6 @@ TEST(SpinWheelTest, AWheelOrSpinnerDestroyedMidSpinEndsQuietly) {
     runner.Step(5);
     EXPECT_EQ(wheel->Transform().rotation, -90);
     EXPECT_EQ(ended, 0);
-}
-
-TEST(VibrationTest, NothingToRumbleIsNoFault) {
-    bool rumbled = Vibration::Vibrate();
-    if (SDL_NumJoysticks() == 0) {
-        EXPECT_FALSE(rumbled);
-    }
-    Vibration::Vibrate(-5);  // clamped, no fault
 }
 
 }  // namespace

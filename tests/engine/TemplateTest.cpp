@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "EngineTestSupport.h"
+#include "TestOutput.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -73,6 +77,26 @@ TEST(Resources, LoadByPathWithoutExtensionWithCacheAndLoaderHook) {
     ASSERT_NE(blob, nullptr);
     EXPECT_EQ(blob->file, Resources::Root() + "/resources/Tone.png");
     EXPECT_EQ(Resources::Load<Blob>("resources/None"), nullptr);
+    Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
+}
+
+TEST(Resources, AMissIsLookedForAgainAndAnUncachedLoadReadsTheFile) {
+    const std::filesystem::path root = wf::test::OutputFile("resources-later");
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    Resources::SetRoot(root.string());
+    const auto write = [&](const char* text) { std::ofstream(root / "Later.txt") << text; };
+    EXPECT_EQ(Resources::LoadText("Later"), nullptr);
+    write("first");
+    auto first = Resources::LoadText("Later");
+    ASSERT_NE(first, nullptr) << "a file that appears after a miss is found";
+    EXPECT_EQ(*first, "first");
+    write("second");
+    EXPECT_EQ(Resources::LoadText("Later"), first) << "a found file stays cached";
+    auto fresh = Resources::LoadUncached<std::string>("Later");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(*fresh, "second");
+    EXPECT_EQ(Resources::LoadText("Later"), first) << "an uncached load leaves the cache alone";
     Resources::SetRoot(std::string(WF_SOURCE_DIR) + "/assets");
 }
 

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "BoostsFixture.h"
+#include "TestOutput.h"
 #include "engine/EventBus.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Presenter.h"
@@ -54,7 +54,7 @@ protected:
     void Save(const char* name) {
         runner_.Step(20);  // the bars' tweens end
         presenter_->DrawFrame();
-        const std::string file = (std::filesystem::current_path() / name).string();
+        const std::string file = wf::test::OutputFile(name);
         ASSERT_TRUE(renderer_->SavePng(file));
         std::printf("screenshot: %s\n", file.c_str());
     }

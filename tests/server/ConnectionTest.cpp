@@ -176,7 +176,7 @@ TEST(Connections, CapsPerAddressAndPerConnection) {
 
 TEST(Connections, RepliesKeepTheirBytes) {
     ServerHarness h;
-    // A download as replies were always written: one writer over the whole object.
+    // The reply as one writer over the whole object writes it.
     const std::string text = "{\"N\":\"\\u5de5\xe9\xad\x94\\\"\\n\t\x01\",\"V\":NaN}";
     ASSERT_EQ(h.Upload(text).Ret(), "OK");
     rapidjson::StringBuffer expected;

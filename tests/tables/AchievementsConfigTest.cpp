@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TestContext.h"
 #include "core/loop/UserControl.h"
 #include "core/state/SavedData.h"
 #include "engine/Log.h"
@@ -238,10 +239,8 @@ TEST(AchievementsConfigRows, NameAndDescriptionInThePlayersLanguage) {
     EXPECT_EQ(all.GetName(), "糖果传奇");
     EXPECT_EQ(all.GetDesc(), "拥有304个糖果乐园力量");
 
-    UserControl* saved = UserControl::Instance;
-    UserControl control;
-    control.m_SData = std::make_shared<SavedData>();
-    UserControl::Instance = &control;
+    wf::test::TestContext context;
+    UserControl& control = context.NewPlayer();
     const std::vector<std::pair<int, std::string>> cases = {
         {0, "糖果传奇|拥有304个糖果乐园力量"},
         {1, "糖果傳奇|擁有304個糖果樂園力量"},
@@ -254,7 +253,6 @@ TEST(AchievementsConfigRows, NameAndDescriptionInThePlayersLanguage) {
     }
     control.m_SData->SettingsLanguage = 2;
     EXPECT_EQ(Row(20807).GetDesc(), "Click 777 Halloween pumpkins");
-    UserControl::Instance = saved;
 }
 
 TEST(AchievementsConfigRows, PowerLaddersSkipTheirPowersOfTen) {
@@ -339,12 +337,13 @@ TEST(AchievementsConfigFiling, SuspectRowsAreReported) {
 TEST(AchievementsConfigFiling, AllRebirthNodesRowNeedsTheNodeCount) {
     // Without a hub there is no rebirth tree to count: the written 288 stays
     // and start-up says so.
-    GameConfig* saved = GameConfig::Instance;
-    GameConfig::Instance = nullptr;
     AchievementsConfig c;
     wf::LogCapture log;
-    c.Init();
-    GameConfig::Instance = saved;
+    {
+        wf::test::TestContext context;
+        context.UseHub(nullptr);
+        c.Init();
+    }
     EXPECT_TRUE(log.Has("InitAchievements id:20836,rebirth nodes unknown"));
     EXPECT_EQ(c.GetFilingErrorCount(), 1);
     EXPECT_EQ(c.GetAchievementInfosByID(UnlockType::InheritsNum, 20836)->Primary2, 288);
@@ -406,17 +405,13 @@ std::vector<int> Unlocked(SavedData& data, UnlockType type) {
 }  // namespace
 
 TEST(AchievementsUnlockPass, TickPassWithoutAPlayerStateDoesNothing) {
-    UserControl* savedControl = UserControl::Instance;
-    GameConfig* savedHub = GameConfig::Instance;
-    GameConfig hub;
-    GameConfig::Instance = &hub;
-    UserControl::Instance = nullptr;
+    wf::test::TestContext context;
+    context.NewHub(false);
+    context.UsePlayer(nullptr);
     EXPECT_EQ(Catalogue().CheckAchievementUnlock(), 0);
     UserControl control;  // no state loaded yet
-    UserControl::Instance = &control;
+    context.UsePlayer(&control);
     EXPECT_EQ(Catalogue().CheckAchievementUnlock(), 0);
-    UserControl::Instance = savedControl;
-    GameConfig::Instance = savedHub;
 }
 
 TEST(AchievementsUnlockPass, NothingReachedCallsTheTestOncePerGroup) {

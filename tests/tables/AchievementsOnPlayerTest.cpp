@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestContext.h"
 #include "core/EconomyFixture.h"
 #include "engine/Log.h"
 
@@ -206,7 +207,8 @@ TEST_F(AchievementsOnPlayer, ClaimsThatFindNothingToPay) {
 }
 
 TEST(AchievementsWithoutPlayer, ClaimLogsAndPaysNothing) {
-    UserControl::Instance = nullptr;
+    wf::test::TestContext context;
+    context.UsePlayer(nullptr);
     AchievementsConfig achievements;
     wf::LogCapture log;
     EXPECT_EQ(achievements.ClaimReward(UnlockType::CumulativeLogin), 0);

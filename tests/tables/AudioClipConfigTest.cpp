@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFilingTestSupport.h"
+#include "TestContext.h"
 #include "engine/Log.h"
 #include "tables/audio/AudioClipConfig.h"
 
@@ -58,7 +59,8 @@ TEST(AudioClipConfig, MissesLogExceptSilenceOnTheClipLookup) {
 
 TEST(AudioClipConfig, NamesFollowThePlayersLanguage) {
     // Before a player state exists the first variant shows.
-    UserControl::Instance = nullptr;
+    wf::test::TestContext context;
+    context.UsePlayer(nullptr);
     EXPECT_EQ(Filled().GetAudioClipName(AudioClipType::Click1), "街机");
 
     ScopedPlayer player(0);

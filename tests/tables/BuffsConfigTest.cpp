@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
+#include "TestContext.h"
 #include "core/loop/UserControl.h"
 #include "engine/Log.h"
 #include "tables/GameConfig.h"
@@ -15,18 +17,17 @@ namespace {
 class BuffsConfigTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_Config = new GameConfig();
-        GameConfig::Instance = s_Config;
+        s_Context = std::make_unique<wf::test::TestContext>();
+        s_Config = &s_Context->NewHub(false);
         s_Config->m_BuffsConfig.Init();
     }
     static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete s_Config;
+        s_Context.reset();
         s_Config = nullptr;
     }
 
     void SetUp() override {
-        GameConfig::Instance = s_Config;
+        context_.UseHub(s_Config);
         // The player's records, one per row in grouped order, as a new player has them.
         for (const auto& [key, group] : Buffs().GetBuffInfos()) {
             for (const auto& [id, info] : group) records.Insert(id, BuffData{});
@@ -62,7 +63,9 @@ protected:
     InfoState State(int id) { return records.Find(id)->S; }
     void Set(int id, InfoState s) { records.Find(id)->S = s; }
 
+    static inline std::unique_ptr<wf::test::TestContext> s_Context;
     static GameConfig* s_Config;
+    wf::test::TestContext context_;
     wf::OrderedMap<int, BuffData> records;
     std::vector<int> shopped;
     double levelSum = 0;
@@ -400,9 +403,7 @@ TEST_F(BuffsConfigTest, LabelsShowOnceStratumAndGroupAreReached) {
 }
 
 TEST_F(BuffsConfigTest, TextsFollowThePlayersLanguage) {
-    UserControl control;
-    control.m_SData = std::make_shared<SavedData>();
-    UserControl::Instance = &control;
+    UserControl& control = context_.NewPlayer();
     const HierarchyLabelInfo& white = *Buffs().GetHierarchyLabelInfoMap().Find(1);
     control.m_SData->SettingsLanguage = 2;
     EXPECT_EQ(Row(3015).GetName(), "Anthracite");
@@ -411,12 +412,12 @@ TEST_F(BuffsConfigTest, TextsFollowThePlayersLanguage) {
     control.m_SData->SettingsLanguage = 1;
     EXPECT_EQ(Row(3015).GetDesc(), "黃金魔法攻擊力翻倍");
     EXPECT_EQ(white.GetDesc(2), "額外x2倍產出");
-    UserControl::Instance = nullptr;
+    context_.UsePlayer(nullptr);
     EXPECT_EQ(Row(3015).GetName(), "黄金魔法之石");
 }
 
 TEST_F(BuffsConfigTest, PlayerBoundRulesWaitForAPlayerState) {
-    UserControl::Instance = nullptr;
+    context_.UsePlayer(nullptr);
     EXPECT_EQ(Buffs().CheckBuffUnlock(), 0);
     EXPECT_FALSE(Buffs().CalcBuffEffect(3001));
 }

@@ -3,6 +3,7 @@
 // the opponent's gold, as the purchase pays them, and the label gate.
 #include <gtest/gtest.h>
 
+#include "TestContext.h"
 #include "core/EconomyFixture.h"
 #include "engine/Log.h"
 
@@ -115,7 +116,8 @@ TEST_F(BuffsOnPlayer, LabelShowsOnceEffects32And33ReachIt) {
 }
 
 TEST(BuffsWithoutPlayer, PriceAndLabelLogAndGiveNothing) {
-    UserControl::Instance = nullptr;
+    wf::test::TestContext context;
+    context.UsePlayer(nullptr);
     BuffsConfig buffs;
     buffs.Init();
     wf::LogCapture log;

@@ -2,8 +2,7 @@
 // state with a chosen language for the duration of a scope.
 #pragma once
 
-#include <memory>
-
+#include "TestContext.h"
 #include "core/loop/UserControl.h"
 
 // A catalogue of type C filled by its Init(), shared by the tests of a program.
@@ -17,21 +16,15 @@ const C& FilledCatalogue() {
     return catalogue;
 }
 
-// Installs a UserControl holding a new player state in `language`; removes it
-// again at the end of the scope.
+// Installs a UserControl holding a new player state in `language`; puts back
+// what was installed before at the end of the scope.
 class ScopedPlayer {
 public:
-    explicit ScopedPlayer(int language) {
-        user_.m_SData = std::make_shared<SavedData>();
-        user_.m_SData->SettingsLanguage = language;
-        UserControl::Instance = &user_;
-    }
-    ~ScopedPlayer() { UserControl::Instance = nullptr; }
-    ScopedPlayer(const ScopedPlayer&) = delete;
-    ScopedPlayer& operator=(const ScopedPlayer&) = delete;
+    explicit ScopedPlayer(int language) : user_(context_.NewPlayer(language)) {}
 
     SavedData& state() { return *user_.m_SData; }
 
 private:
-    UserControl user_;
+    wf::test::TestContext context_;
+    UserControl& user_;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "CaseNames.h"
 #include "engine/Log.h"
 #include "tables/RulesFixture.h"
 
@@ -13,59 +14,64 @@ class GameConfigRulesTest : public RulesFixture {};
 using U = UnlockType;
 
 // Each measured kind at its threshold, and one below it.
-TEST_F(GameConfigRulesTest, UnlockKindsAtAndBelowThreshold) {
-    struct Case {
-        UnlockType type;
-        double primary1;
-        double progress;
-        std::function<void(SavedData&)> set;
-    };
-    auto gold = [](CoinType type, double amount) { return [=](SavedData& d) { d.Coins.at(type) = amount; }; };
-    const Case cases[] = {
-        {U::CumulativeLogin, 0, 7, [](SavedData&) {}},  // the account's day count is 7 below
-        {U::GoldenSumCoin, 0, 5E+12, gold(CoinType::GoldenCoinSum, 5E+12)},
-        {U::BuildingTotalGetCoin, 0, 5E+12, gold(CoinType::GoldenCoinSum, 5E+12)},
-        {U::ParadiseCoinNum, 0, 17, gold(CoinType::MagicCoinRound, 17)},
-        {U::SecondProduceCoin, 0, 250, [](SavedData& d) { d.MonsterDatas.at(2000).AttSum = 250; }},
-        // Without an equipment record the hero still attacks, as the statistics show it.
-        {U::SecondProduceCoin, 0, 250, [](SavedData& d) { d.MonsterDatas.at(2000).AttSum = 250; d.CharacterDatas.Erase(2000); }},
-        {U::ChristmaLevel, 0, 2, [](SavedData& d) { d.BuffDatas.at(6402).S = d.BuffDatas.at(6403).S = InfoState::B; }},
-        {U::BuyEggs, 0, 2, [](SavedData& d) { d.BuffDatas.at(6501).S = d.BuffDatas.at(6518).S = InfoState::B; }},
-        {U::KillMonstersGetCoin, 0, 40, [](SavedData& d) { d.ChallengeDatas.KN = 40; }},
-        {U::BuildingLowestLevel, 0, 3, [](SavedData& d) { for (auto& [id, b] : d.BuildingDatas) b.L = id == 1007 ? 3 : 9; }},
-        {U::BuildingTotalLevelUp, 0, 12, [](SavedData& d) { d.BuildingDatas.at(1001).L = 5; d.BuildingDatas.at(1020).L = 7; }},
-        {U::BuffsNum, 0, 2, [](SavedData& d) { d.BuffDatas.Insert(3001, {InfoState::B}); d.BuffDatas.Insert(3002, {InfoState::U}); d.BuffDatas.Insert(3003, {InfoState::B}); }},
-        {U::ClickGoldenCookiesNum, 0, 77, [](SavedData& d) { d.DevilsEyeClickGoldenCookiesNum = 77; }},
-        {U::MagicStartNum, 0, 3, [](SavedData& d) { d.MagicArrayNum = 3; }},
-        {U::InheritsNum, 0, 2, [](SavedData& d) { d.InheritDatas.at(7001).S = InfoState::B; d.InheritDatas.at(7002).S = InfoState::B; }},
-        {U::BuildingLevelUp, 1005, 25, [](SavedData& d) { d.BuildingDatas.at(1005).L = 25; }},
-        {U::QualityLevel, 1002, 10, [](SavedData& d) { d.BuildingStatisticsDatas.at(1002).Q = 10; }},
-        {U::ChestOpenNum1, 1, 4, [](SavedData& d) { d.Chests.at(1).C = 4; }},
-        {U::ChestOpenNum2, 2, 2, [](SavedData& d) { d.Chests.at(2).C = 2; }},
-        {U::ChestOpenNum3, 3, 6, [](SavedData& d) { d.Chests.at(3).C = 6; }},
-        {U::ChestOpenNum4, 4, 9, [](SavedData& d) { d.Chests.at(4).C = 9; }},
-        {U::ChestOpenNum5, 5, 1, [](SavedData& d) { d.Chests.at(5).C = 1; }},
-        {U::BuildingLevelUp1001, 1001, 50, [](SavedData& d) { d.BuildingDatas.at(1001).L = 50; }},
-        {U::BuildingLevelUp1010, 1010, 15, [](SavedData& d) { d.BuildingDatas.at(1010).L = 15; }},
-        {U::BuildingLevelUp1020, 1020, 8, [](SavedData& d) { d.BuildingDatas.at(1020).L = 8; }},
-        {U::AchievementsNum, 0, 2, [](SavedData& d) {
-             auto& group = d.AchievementDatas[U::CumulativeLogin];
-             group.Insert(18010, {InfoState::U, RewardType::G});
-             group.Insert(18011, {InfoState::B, RewardType::M});
-             group.Insert(18012, {InfoState::N, RewardType::E});
-         }},
-    };
-    for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        c.set(Data());
-        Control().m_UData.AccumulatedDays = 7;
-        SCOPED_TRACE(NameOf(c.type));
-        EXPECT_EQ(Hub().GetUnlockTypeValue(20001, c.type, c.primary1, c.progress), c.progress);
-        EXPECT_TRUE(Hub().SwitchUnlockType(20001, c.type, c.primary1, c.progress));
-        EXPECT_FALSE(Hub().SwitchUnlockType(20001, c.type, c.primary1, c.progress + 1));
-    }
+struct UnlockCase : wf::test::NamedCase {
+    UnlockType type;
+    double primary1;
+    double progress;
+    std::function<void(SavedData&)> set;
+};
+
+std::function<void(SavedData&)> Gold(CoinType type, double amount) {
+    return [=](SavedData& d) { d.Coins.at(type) = amount; };
 }
+
+const UnlockCase kUnlockCases[] = {
+    {{"CumulativeLogin"}, U::CumulativeLogin, 0, 7, [](SavedData&) {}},  // the account's day count is 7 below
+    {{"GoldenSumCoin"}, U::GoldenSumCoin, 0, 5E+12, Gold(CoinType::GoldenCoinSum, 5E+12)},
+    {{"BuildingTotalGetCoin"}, U::BuildingTotalGetCoin, 0, 5E+12, Gold(CoinType::GoldenCoinSum, 5E+12)},
+    {{"ParadiseCoinNum"}, U::ParadiseCoinNum, 0, 17, Gold(CoinType::MagicCoinRound, 17)},
+    {{"SecondProduceCoin"}, U::SecondProduceCoin, 0, 250, [](SavedData& d) { d.MonsterDatas.at(2000).AttSum = 250; }},
+    // Without an equipment record the hero still attacks, as the statistics show it.
+    {{"SecondProduceCoinWithoutEquipment"}, U::SecondProduceCoin, 0, 250, [](SavedData& d) { d.MonsterDatas.at(2000).AttSum = 250; d.CharacterDatas.Erase(2000); }},
+    {{"ChristmaLevel"}, U::ChristmaLevel, 0, 2, [](SavedData& d) { d.BuffDatas.at(6402).S = d.BuffDatas.at(6403).S = InfoState::B; }},
+    {{"BuyEggs"}, U::BuyEggs, 0, 2, [](SavedData& d) { d.BuffDatas.at(6501).S = d.BuffDatas.at(6518).S = InfoState::B; }},
+    {{"KillMonstersGetCoin"}, U::KillMonstersGetCoin, 0, 40, [](SavedData& d) { d.ChallengeDatas.KN = 40; }},
+    {{"BuildingLowestLevel"}, U::BuildingLowestLevel, 0, 3, [](SavedData& d) { for (auto& [id, b] : d.BuildingDatas) b.L = id == 1007 ? 3 : 9; }},
+    {{"BuildingTotalLevelUp"}, U::BuildingTotalLevelUp, 0, 12, [](SavedData& d) { d.BuildingDatas.at(1001).L = 5; d.BuildingDatas.at(1020).L = 7; }},
+    {{"BuffsNum"}, U::BuffsNum, 0, 2, [](SavedData& d) { d.BuffDatas.Insert(3001, {InfoState::B}); d.BuffDatas.Insert(3002, {InfoState::U}); d.BuffDatas.Insert(3003, {InfoState::B}); }},
+    {{"ClickGoldenCookiesNum"}, U::ClickGoldenCookiesNum, 0, 77, [](SavedData& d) { d.DevilsEyeClickGoldenCookiesNum = 77; }},
+    {{"MagicStartNum"}, U::MagicStartNum, 0, 3, [](SavedData& d) { d.MagicArrayNum = 3; }},
+    {{"InheritsNum"}, U::InheritsNum, 0, 2, [](SavedData& d) { d.InheritDatas.at(7001).S = InfoState::B; d.InheritDatas.at(7002).S = InfoState::B; }},
+    {{"BuildingLevelUp"}, U::BuildingLevelUp, 1005, 25, [](SavedData& d) { d.BuildingDatas.at(1005).L = 25; }},
+    {{"QualityLevel"}, U::QualityLevel, 1002, 10, [](SavedData& d) { d.BuildingStatisticsDatas.at(1002).Q = 10; }},
+    {{"ChestOpenNum1"}, U::ChestOpenNum1, 1, 4, [](SavedData& d) { d.Chests.at(1).C = 4; }},
+    {{"ChestOpenNum2"}, U::ChestOpenNum2, 2, 2, [](SavedData& d) { d.Chests.at(2).C = 2; }},
+    {{"ChestOpenNum3"}, U::ChestOpenNum3, 3, 6, [](SavedData& d) { d.Chests.at(3).C = 6; }},
+    {{"ChestOpenNum4"}, U::ChestOpenNum4, 4, 9, [](SavedData& d) { d.Chests.at(4).C = 9; }},
+    {{"ChestOpenNum5"}, U::ChestOpenNum5, 5, 1, [](SavedData& d) { d.Chests.at(5).C = 1; }},
+    {{"BuildingLevelUp1001"}, U::BuildingLevelUp1001, 1001, 50, [](SavedData& d) { d.BuildingDatas.at(1001).L = 50; }},
+    {{"BuildingLevelUp1010"}, U::BuildingLevelUp1010, 1010, 15, [](SavedData& d) { d.BuildingDatas.at(1010).L = 15; }},
+    {{"BuildingLevelUp1020"}, U::BuildingLevelUp1020, 1020, 8, [](SavedData& d) { d.BuildingDatas.at(1020).L = 8; }},
+    {{"AchievementsNum"}, U::AchievementsNum, 0, 2, [](SavedData& d) {
+         auto& group = d.AchievementDatas[U::CumulativeLogin];
+         group.Insert(18010, {InfoState::U, RewardType::G});
+         group.Insert(18011, {InfoState::B, RewardType::M});
+         group.Insert(18012, {InfoState::N, RewardType::E});
+     }},
+};
+
+class UnlockKinds : public RulesFixture, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(UnlockKinds, AtAndBelowThreshold) {
+    const UnlockCase& c = GetParam();
+    c.set(Data());
+    Control().m_UData.AccumulatedDays = 7;
+    EXPECT_EQ(Hub().GetUnlockTypeValue(20001, c.type, c.primary1, c.progress), c.progress);
+    EXPECT_TRUE(Hub().SwitchUnlockType(20001, c.type, c.primary1, c.progress));
+    EXPECT_FALSE(Hub().SwitchUnlockType(20001, c.type, c.primary1, c.progress + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameConfigRulesTest, UnlockKinds, ::testing::ValuesIn(kUnlockCases), wf::test::CaseName());
 
 TEST_F(GameConfigRulesTest, MissingRecords) {
     // No building record: the lowest level test holds and reads 100000.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CatalogueFilingTestSupport.h"
+#include "TestContext.h"
 #include "engine/Log.h"
 #include "tables/GameConfig.h"
 
@@ -11,16 +12,11 @@ namespace {
 // A hub filled the way the game fills it: Instance first, then Init.
 class IconConfigHub : public ::testing::Test {
 protected:
-    void SetUp() override {
-        hub_ = std::make_unique<GameConfig>();
-        GameConfig::Instance = hub_.get();
-    }
-    void TearDown() override {
-        GameConfig::Instance = nullptr;
-    }
+    void SetUp() override { hub_ = &context_.NewHub(false); }
     const IconConfig& icons() const { return hub_->m_IconConfig; }
 
-    std::unique_ptr<GameConfig> hub_;
+    wf::test::TestContext context_;
+    GameConfig* hub_ = nullptr;
 };
 
 }  // namespace
@@ -82,7 +78,7 @@ TEST_F(IconConfigHub, TroublemakerPicturesFollowChallengeMaxBoss) {
     EXPECT_NE(icons().GetIcons().Find("2"), nullptr);
     EXPECT_EQ(icons().GetIcons().Find("3"), nullptr);
 
-    GameConfig::Instance = nullptr;
+    context_.UseHub(nullptr);
     IconConfig alone;
     wf::LogCapture log;
     alone.Init();

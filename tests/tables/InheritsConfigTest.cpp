@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TestContext.h"
 #include "core/loop/UserControl.h"
 #include "engine/Log.h"
 #include "tables/inherits/InheritsConfig.h"
@@ -18,15 +19,12 @@ class InheritsConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         tree_.Init();
-        control_ = std::make_unique<UserControl>();
-        control_->m_SData = std::make_shared<SavedData>();
-        UserControl::Instance = control_.get();
+        control_ = &context_.NewPlayer();
         // A new player's records: one per row in row order, the root unlocked.
         for (const auto& [id, info] : tree_.GetInheritInfos()) {
             Records().Insert(id, InheritData{id == 7001 ? InfoState::U : InfoState::N});
         }
     }
-    void TearDown() override { UserControl::Instance = nullptr; }
 
     wf::OrderedMap<int, InheritData>& Records() { return control_->m_SData->InheritDatas; }
     InfoState State(int id) { return Records().at(id).S; }
@@ -42,8 +40,9 @@ protected:
         return ids;
     }
 
+    wf::test::TestContext context_;
     InheritsConfig tree_;
-    std::unique_ptr<UserControl> control_;
+    UserControl* control_ = nullptr;
 };
 
 TEST_F(InheritsConfigTest, RowsIdsAndOrder) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include "CatalogueFilingTestSupport.h"
+#include "TestContext.h"
 #include "engine/Log.h"
 #include "tables/monsters/MonstersConfig.h"
 
@@ -245,7 +246,8 @@ TEST_F(MonstersConfigPlayer, PictureGoldFactorFollowsItsKillCount) {
 }
 
 TEST(MonstersConfigNoPlayer, FormulasWithoutPlayerStateLogAndUseLevelOne) {
-    UserControl::Instance = nullptr;
+    wf::test::TestContext context;
+    context.UsePlayer(nullptr);
     const MonstersConfig& c = Filled();
     wf::LogCapture log;
     EXPECT_EQ(c.GetBossHp(), 3);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "TestContext.h"
 #include "core/EconomyFixture.h"
 #include "engine/Log.h"
 
@@ -181,7 +182,8 @@ TEST_F(MonstersOnPlayer, AnAttackerWithoutEquipmentLogsAndHitsWithoutIt) {
 }
 
 TEST(MonstersWithoutController, PlayerFormulasLogAndChangeNothing) {
-    UserControl::Instance = nullptr;
+    wf::test::TestContext context;
+    context.UsePlayer(nullptr);
     MonstersConfig monsters;
     monsters.Init();
     MonsterData hero;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "TestContext.h"
 #include "core/loop/UserControl.h"
 #include "engine/Engine.h"
 #include "minigames/SmallGameManager.h"
@@ -15,9 +16,7 @@
 class RulesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        hub_ = std::make_unique<GameConfig>();
-        GameConfig::Instance = hub_.get();
-        hub_->Init();
+        hub_ = &context_.NewHub();
         engine_ = std::make_unique<wf::Engine>();
         control_ = engine_->CreateObject("UserControl")->AddComponent<UserControl>();
         control_->m_SmallGameManager = std::make_unique<SmallGameManager>();
@@ -29,7 +28,7 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
-        GameConfig::Instance = nullptr;
+        context_.Restore();
     }
 
     SavedData& Data() { return *control_->m_SData; }
@@ -37,7 +36,8 @@ protected:
     UserControl& Control() { return *control_; }
     double Effect(EffectType type) { return control_->GetEffectDataValue(type); }
 
-    std::unique_ptr<GameConfig> hub_;
+    wf::test::TestContext context_;
+    GameConfig* hub_ = nullptr;
     std::unique_ptr<wf::Engine> engine_;
     UserControl* control_ = nullptr;
 };

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/Log.h"
+#include "TestContext.h"
 #include "tables/GameConfig.h"
 #include "tables/achievements/AchievementsConfig.h"
 
@@ -43,9 +43,9 @@ std::vector<int> BuffIds(const BuffsConfig& buffs) {
 }
 
 TEST(UnlockPassOrder, RecipePassMatchesLookingUpEveryRecord) {
-    wf::Log::SetEnabled(false);
-    GameConfig hub;
-    GameConfig::Instance = &hub;  // SetState reads the catalogue
+    wf::test::TestContext context;
+    context.Quiet();
+    GameConfig& hub = context.NewHub(false);  // SetState reads the catalogue
     BuffsConfig& buffs = hub.m_BuffsConfig;
     buffs.Init();
     const std::vector<int> ids = BuffIds(buffs);
@@ -68,8 +68,6 @@ TEST(UnlockPassOrder, RecipePassMatchesLookingUpEveryRecord) {
             ASSERT_EQ(mine, reference) << pass;
         }
     }
-    GameConfig::Instance = nullptr;
-    wf::Log::SetEnabled(true);
 }
 
 // The same for the achievement ladders.

@@ -1,4 +1,4 @@
-#include "engine/fx/Vibration.h"
+#include "platform/DesktopVibration.h"
 
 #include <SDL.h>
 
@@ -56,7 +56,7 @@ bool Ready() {
 
 }  // namespace
 
-bool Vibration::Vibrate(int milliseconds) {
+bool DesktopVibration::Vibrate(int milliseconds) {
     if (!Ready()) return false;
     static Devices devices;
     devices.Refresh();
