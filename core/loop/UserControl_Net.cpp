@@ -14,6 +14,7 @@
 #include "panels/UIControl.h"
 #include "platform/StoreService.h"
 #include "tables/GameConfig.h"
+#include "wire/Endpoints.h"
 
 std::string UserControl::GetGUID() {
     if (LoginControl::Instance && !LoginControl::Instance->OpenID.empty()) return LoginControl::Instance->OpenID;
@@ -41,7 +42,7 @@ wf::Routine UserControl::Upload(std::string url, std::string data, ExitGameType 
         explicit InFlight(int& c) : count(c) { ++count; }
         ~InFlight() { --count; }
     } inFlight(m_UploadsInFlight);
-    RequestHold hold(NetClient().PostForm(url, {{"myField", std::move(data)}}));
+    RequestHold hold(NetClient().PostForm(url, {{wire::kSaveField, std::move(data)}}));
     wf::HttpRequest* request = &hold.Get();
     co_await wf::WaitUntil([request] { return request->Done(); });
     if (!request->Ok()) {
