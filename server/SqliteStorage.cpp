@@ -498,7 +498,13 @@ void SqliteStorage::StoreSaveAsync(const std::string& id, std::string_view text,
         } catch (...) {
             error = std::current_exception();  // nothing of the group was committed
         }
-        for (PendingSave& next : batch) next.done(error);
+        for (PendingSave& next : batch) {
+            // Another caller's reply must not stop the groups behind it from being committed.
+            try {
+                next.done(error);
+            } catch (...) {
+            }
+        }
         lock.lock();
     }
     committing_ = false;
