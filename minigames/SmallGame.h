@@ -10,24 +10,11 @@
 #include "core/state/Callbacks.h"
 #include "core/state/EnumNames.h"
 #include "core/state/FunType.h"
+#include "core/state/UpgradeList.h"
 #include "engine/OrderedMap.h"
 
 class SmallGameInfo;
 
-// What an entry of an object's id list is.
-enum class UpgradeType : int32_t {
-    Buff = 0,
-    Inherit = 1,
-    Achievement = 2,
-};
-
-template <>
-struct EnumNames<UpgradeType> {
-    static constexpr std::pair<int, std::string_view> entries[] = {{0, "Buff"}, {1, "Inherit"}, {2, "Achievement"}};
-};
-
-// An ordered id list; walked by position.
-using UpgradeList = wf::OrderedMap<int, UpgradeType>;
 // Inclusive ranges of recipe ids, in insertion order.
 using RecipeRanges = std::initializer_list<std::pair<int, int>>;
 

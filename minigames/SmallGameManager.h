@@ -9,13 +9,14 @@
 // order, and the properties are references to them.
 #pragma once
 
+#include "core/view/MiniGamePort.h"
 #include "minigames/GameBoosts.h"
 #include "minigames/GameEvents.h"
 #include "minigames/GameFestivals.h"
 #include "minigames/GameSeasons.h"
 #include "minigames/MinGames.h"
 
-class SmallGameManager {
+class SmallGameManager final : public MiniGamePort {
     struct Made {
         GameEaster Easter{9004, 7105};
         GameHalloween Halloween{9006, 7105};
@@ -65,16 +66,32 @@ class SmallGameManager {
     Made m_Made;
 
 public:
-    SmallGameManager() = default;
+    // Installs itself as the mini-game port; the destructor uninstalls it.
+    SmallGameManager();
+    ~SmallGameManager() override;
     SmallGameManager(const SmallGameManager&) = delete;
     SmallGameManager& operator=(const SmallGameManager&) = delete;
 
     // The start step of every object, at every start of the main scene: the
     // activity entries of what the player may open, and the boosts' flags.
-    void Init();
+    void Init() override;
     // The one-second turn: the two threshold seasons, the golden coin, the
     // news ticker and the match game, in that order.
-    void Update();
+    void Update() override;
+
+    int PlayingFestivalID() const override;
+    double DoubleAttPro() const override;
+    double GoldSwitchPro() const override;
+    double DoubleSpeedPro() const override;
+    double ShiningVeilPro() const override;
+    int CandyBarPro() const override;
+    int ChristmasUpgrade1Buy() const override;
+    const UpgradeList& EasterUpgrade() const override;
+    int FestivalKeepNode(int id) const override;
+    std::shared_ptr<const wf::AudioClip> GoldClickMusic() const override;
+    void SetMusic(int idx) override;
+    void AddShowADCount() override;
+    void CheckLaborDayBuff() override;
 
     GameNews& News = m_Made.News;
     GameCandyBar& CandyBar = m_Made.CandyBar;

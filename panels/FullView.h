@@ -7,28 +7,11 @@
 #include <string>
 
 #include "core/state/EnumNames.h"
+#include "core/state/ViewType.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/OrderedMap.h"
-
-enum class FullViewType : int32_t {
-    Empty = 0,
-    WindowBg = 1,
-    InheritsView = 2,
-    ShowAchieviementsView = 3,
-    ShowBuffsView = 4,
-    NoviceGuideEndView = 5,
-    End = 6,
-};
-
-template <>
-struct EnumNames<FullViewType> {
-    static constexpr std::pair<int, std::string_view> entries[] = {
-        {0, "Empty"},         {1, "WindowBg"},           {2, "InheritsView"}, {3, "ShowAchieviementsView"},
-        {4, "ShowBuffsView"}, {5, "NoviceGuideEndView"}, {6, "End"},
-    };
-};
 
 class FullView : public wf::Component {
 public:

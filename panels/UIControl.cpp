@@ -21,6 +21,7 @@ constexpr ViewType kRegistered[] = {
 
 void UIControl::Awake() {
     Instance = this;
+    InstallViews(&m_Views);
     for (ViewType type : kRegistered) Init(type, NameOf(type));
 }
 
@@ -57,6 +58,7 @@ void UIControl::ShowNoviceGame() {
 
 void UIControl::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    UninstallViews(&m_Views);
 }
 
 void UIControl::Init(ViewType type, const std::string& name) {

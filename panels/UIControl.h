@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/OrderedMap.h"
+#include "panels/PanelsViewPort.h"
 
 class UIControl : public wf::Component {
 public:
@@ -56,4 +57,6 @@ protected:
 
 private:
     bool m_Fitted = false;
+    // The rules' screen while the registry lives.
+    PanelsViewPort m_Views;
 };

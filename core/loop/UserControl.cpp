@@ -22,7 +22,15 @@ int TimesInterval() { return GameConfig::Instance ? GameConfig::Instance->TimesI
 int SavedInterval() { return GameConfig::Instance ? GameConfig::Instance->SavedInterval : 120; }
 }  // namespace
 
-UserControl::UserControl() = default;
+UserControl::UserControl()
+    : wallet_(m_SData, records_, GameConfig::Instance, [this] { return CurrentFestivalID(); }),
+      requests_(*this, m_Timestamp, m_UData, GameConfig::Instance),
+      cloud_(*this, requests_, m_SData, m_UData, m_Timestamp, wallet_, GameConfig::Instance,
+             CloudSaveChain::Session{[this](std::shared_ptr<SavedData> data) { InstallPlayerData(std::move(data)); },
+                                     [this] { StartSession(); }}),
+      production_(*this, m_SData, records_, effects_, m_UData, m_SmallGameManager, GameConfig::Instance),
+      purchases_(m_SData, records_, wallet_, production_, cloud_, m_SmallGameManager, GameConfig::Instance,
+                 m_BuyQualityID) {}
 UserControl::~UserControl() = default;
 
 void UserControl::Awake() {
@@ -115,8 +123,7 @@ void UserControl::SetGameState(GameState state) {
             break;
         case GameState::DelReStartGame:
             // Whatever is still waiting to upload would bring the deleted data back.
-            m_StateBeforeDelete = previous;
-            m_DataDeleted = true;
+            cloud_.BeginDelete(previous);
             m_SavePending = false;
             DelGameData();
             break;
@@ -128,7 +135,7 @@ void UserControl::SetGameState(GameState state) {
 
 void UserControl::SavePlyaerData(ExitGameType exitGameType, const std::string& message) {
     wf::Log::Info("SavePlyaerData:" + message);
-    if (!m_SData || m_DataDeleted || !m_SessionReady) return;
+    if (!m_SData || cloud_.DataDeleted() || !m_SessionReady) return;
     if (m_SData->IsGameState != GameState::StartGame) {
         // The rebirth's and the offline panel's saves come while the game is
         // elsewhere; they upload on the first tick back in StartGame. An exit
@@ -176,4 +183,32 @@ void UserControl::StartSession() {
     m_SessionReady = true;
     SetGameState(GameState::Empty);
     if (wf::Engine* engine = GetEngine()) engine->LoadScene("Main");
+}
+
+void UserControl::Calc() { effects_.Rebuild(GameConfig::Instance, m_SData.get()); }
+
+void UserControl::SendGet(const std::string& url, void (UserControl::*handler)(bool, const std::string&, int),
+                          int value) {
+    // Routines end with the controller, so the callback never outlives it.
+    SendGet(url, [this, handler](bool ret, const std::string& str, int v) { (this->*handler)(ret, str, v); }, value);
+}
+
+// The festival id of the season being played, 0 when none runs.
+int UserControl::CurrentFestivalID() const {
+    if (!m_SmallGameManager) return 0;
+    const Festival* festival = m_SmallGameManager->Christmas.GetFestivalByID();
+    return festival ? festival->FestivalID : 0;
+}
+
+void UserControl::InitFunDic(FunType type, wf::GameObject* go, bool active) {
+    FunInfo& info = m_FunDic[type];
+    info.Type = type;
+    info.Go = go;
+    info.Active = active;
+}
+
+FunInfo* UserControl::GetFunDic(FunType type) {
+    FunInfo* info = m_FunDic.Find(type);
+    if (info == nullptr) wf::Log::Error("type:" + NameOf(type));
+    return info;
 }

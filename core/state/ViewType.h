@@ -40,3 +40,22 @@ struct EnumNames<ViewType> {
         {16, "StatisticsView"}, {17, "TroublemakerView"}, {18, "ChestView"}, {19, "SystemViewEnd"},
     };
 };
+
+// The full-screen panels of the full-screen frame.
+enum class FullViewType : int32_t {
+    Empty = 0,
+    WindowBg = 1,
+    InheritsView = 2,
+    ShowAchieviementsView = 3,
+    ShowBuffsView = 4,
+    NoviceGuideEndView = 5,
+    End = 6,
+};
+
+template <>
+struct EnumNames<FullViewType> {
+    static constexpr std::pair<int, std::string_view> entries[] = {
+        {0, "Empty"},         {1, "WindowBg"},           {2, "InheritsView"}, {3, "ShowAchieviementsView"},
+        {4, "ShowBuffsView"}, {5, "NoviceGuideEndView"}, {6, "End"},
+    };
+};

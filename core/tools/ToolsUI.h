@@ -12,7 +12,7 @@
 
 #include "core/state/EnumNames.h"
 #include "engine/Math.h"
-#include "minigames/SmallGame.h"
+#include "core/state/UpgradeList.h"
 #include "tables/texts/TextType.h"
 
 namespace wf {

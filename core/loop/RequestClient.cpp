@@ -1,12 +1,14 @@
-// UserControl: the web API client and the server clock: signed addresses, the
-// GET and upload routines on the engine's HTTP client, the clock request.
-#include "core/loop/UserControl.h"
+#include "core/loop/RequestClient.h"
+
 #include "core/net/AppInfo.h"
 #include "core/net/LoginControl.h"
 #include "core/net/NetRequest.h"
 #include "core/net/RequestUrl.h"
+#include "core/net/Timestamp.h"
 #include "core/net/UtilsManager.h"
+#include "core/state/UserInfo.h"
 #include "engine/Application.h"
+#include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/http/HttpClient.h"
@@ -16,32 +18,32 @@
 #include "tables/GameConfig.h"
 #include "wire/Endpoints.h"
 
-std::string UserControl::GetGUID() {
+std::string RequestClient::GetGUID() {
     if (LoginControl::Instance && !LoginControl::Instance->OpenID.empty()) return LoginControl::Instance->OpenID;
     return UtilsManager::GetGUID();
 }
 
-std::string UserControl::GetUserName() {
+std::string RequestClient::GetUserName() {
     if (LoginControl::Instance && !LoginControl::Instance->UserName.empty()) return LoginControl::Instance->UserName;
     return AppInfo::APP_NAME;
 }
 
-std::string UserControl::GetUrl(const std::string& url, const std::string& value) {
-    return RequestUrl::Build(url, GetGUID(), value, m_Timestamp.GetTime(), wf::Application::Version(),
-                             m_UData.MagicBottle, AppInfo::SignPieces());
+std::string RequestClient::GetUrl(const std::string& url, const std::string& value) const {
+    return RequestUrl::Build(url, GetGUID(), value, clock_.GetTime(), wf::Application::Version(),
+                             account_.MagicBottle, AppInfo::SignPieces());
 }
 
-wf::Routine UserControl::GetRequest(std::string url, CallbackFun5 fun, int value) {
+wf::Routine RequestClient::GetRequest(std::string url, CallbackFun5 fun, int value) {
     return GetRoutine(std::move(url), std::move(fun), value);
 }
 
-wf::Routine UserControl::Upload(std::string url, std::string data, ExitGameType exitGameType) {
+wf::Routine RequestClient::Upload(std::string url, std::string data, ExitGameType exitGameType) {
     // Counted for as long as the routine lives, whichever way it ends.
     struct InFlight {
         int& count;
         explicit InFlight(int& c) : count(c) { ++count; }
         ~InFlight() { --count; }
-    } inFlight(m_UploadsInFlight);
+    } inFlight(uploadsInFlight_);
     RequestHold hold(NetClient().PostForm(url, {{wire::kSaveField, std::move(data)}}));
     wf::HttpRequest* request = &hold.Get();
     co_await wf::WaitUntil([request] { return request->Done(); });
@@ -52,9 +54,7 @@ wf::Routine UserControl::Upload(std::string url, std::string data, ExitGameType 
         if (exitGameType != ExitGameType::Empty) {
             if (auto* tips = UIControl::Find<TipsView>(ViewType::TipsView)) {
                 tips->ShowInformation(TextType::InformationErrorTitle,
-                                      GameConfig::Instance ? GameConfig::Instance->m_TextConfig.GetText(TextType::Config62)
-                                                           : std::string(),
-                                      2);
+                                      hub_ ? hub_->m_TextConfig.GetText(TextType::Config62) : std::string(), 2);
             }
         }
         co_return;
@@ -75,22 +75,20 @@ wf::Routine UserControl::Upload(std::string url, std::string data, ExitGameType 
     }
 }
 
-void UserControl::SendGet(const std::string& url, CallbackFun5 fun, int value) {
-    StartRoutine(GetRequest(url, std::move(fun), value));
+void RequestClient::SendGet(const std::string& url, CallbackFun5 fun, int value) {
+    owner_.StartRoutine(GetRequest(url, std::move(fun), value));
 }
 
-void UserControl::SendGet(const std::string& url, void (UserControl::*handler)(bool, const std::string&, int),
-                          int value) {
-    // Routines end with the controller, so the callback never outlives it.
-    SendGet(url, [this, handler](bool ret, const std::string& str, int v) { (this->*handler)(ret, str, v); }, value);
+void RequestClient::SendUpload(const std::string& url, const std::string& data, ExitGameType exitGameType) {
+    owner_.StartRoutine(Upload(url, data, exitGameType));
 }
 
-void UserControl::GetTimestamp() {
+void RequestClient::GetTimestamp() {
     wf::Log::Info("GetTimestamp");
     SendGet(RequestUrl::Fill(AppInfo::SERVER_TIMESTAMP_URL(), {wf::Application::Version()}),
-            &UserControl::CallGetTimestamp, 0);
+            [this](bool ret, const std::string& str, int) { CallGetTimestamp(ret, str); }, 0);
 }
 
-void UserControl::CallGetTimestamp(bool ret, const std::string& str, int /*value*/) {
-    if (ret) m_Timestamp.Resync(str);  // a failure was logged by the request; an unreadable reply changes nothing
+void RequestClient::CallGetTimestamp(bool ret, const std::string& str) {
+    if (ret) clock_.Resync(str);  // a failure was logged by the request; an unreadable reply changes nothing
 }

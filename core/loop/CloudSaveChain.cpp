@@ -1,6 +1,5 @@
-// UserControl: account operations and the cloud save: the start-up download
-// (or a new player), the account fetch, magic bottles, gift codes, deletion
-// of the server data and the upload of the player state.
+#include "core/loop/CloudSaveChain.h"
+
 #include <rapidjson/document.h>
 
 #include <charconv>
@@ -8,14 +7,19 @@
 #include <limits>
 #include <optional>
 
-#include "core/loop/UserControl.h"
+#include "core/loop/RequestClient.h"
+#include "core/loop/Wallet.h"
 #include "core/net/AppInfo.h"
+#include "core/net/Timestamp.h"
 #include "core/scenes/StartGameControl.h"
 #include "core/state/RecordMembers.h"
+#include "core/state/SavedData.h"
+#include "core/state/UserInfo.h"
 #include "core/tools/JsonReader.h"
 #include "core/tools/ToolsJson.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/Application.h"
+#include "engine/Component.h"
 #include "engine/Log.h"
 #include "panels/BaseBarView.h"
 #include "panels/TipsView.h"
@@ -29,11 +33,11 @@ void ShowLetter(int code) {
     if (StartGameControl::Instance) StartGameControl::Instance->ShowLetter(code);
 }
 
-std::string Text(TextType type) { return GameConfig::Instance ? GameConfig::Instance->m_TextConfig.GetText(type) : ""; }
+std::string Text(const GameConfig* hub, TextType type) { return hub ? hub->m_TextConfig.GetText(type) : ""; }
 
 template <typename T>
-std::string Text(TextType type, T param) {
-    return GameConfig::Instance ? GameConfig::Instance->m_TextConfig.GetText(type, param) : "";
+std::string Text(const GameConfig* hub, TextType type, T param) {
+    return hub ? hub->m_TextConfig.GetText(type, param) : "";
 }
 
 void ShowTip(TextType title, const std::string& text, float time) {
@@ -77,12 +81,12 @@ const char* GiftErrorText(const std::string& ret) {
 
 }  // namespace
 
-void UserControl::GetPlayerData() {
+void CloudSaveChain::GetPlayerData() {
     wf::Log::Info("GetPlayerData");
-    SendGet(GetUrl(AppInfo::GET_PLAYER_DATA_URL(), "0"), &UserControl::CallGetPlayerData, 0);
+    client_.SendGet(client_.GetUrl(AppInfo::GET_PLAYER_DATA_URL(), "0"), Reply(&CloudSaveChain::CallGetPlayerData), 0);
 }
 
-std::string UserControl::GetRetPlayerData(bool ret, const std::string& str) {
+std::string CloudSaveChain::GetRetPlayerData(bool ret, const std::string& str) const {
     if (!ret) {
         wf::Log::Error(str);
         return {};
@@ -95,7 +99,7 @@ std::string UserControl::GetRetPlayerData(bool ret, const std::string& str) {
     return reply->ret == wire::kOk ? reply->data : std::string();
 }
 
-void UserControl::CallGetPlayerData(bool ret, const std::string& str, int /*value*/) {
+void CloudSaveChain::CallGetPlayerData(bool ret, const std::string& str) {
     if (!ret) return ShowLetter(1);  // the request has logged
     std::optional<RetData> reply = ToolsJson::JsonDecode<RetData>(str);
     if (!reply) {
@@ -111,8 +115,8 @@ void UserControl::CallGetPlayerData(bool ret, const std::string& str, int /*valu
     std::string message;
     if (reply->data.empty() && HasStoredText(str)) {
         // Installed before Init: resetting the record reaches it through the controller.
-        InstallPlayerData(std::make_shared<SavedData>());
-        m_SData->Init();
+        session_.install(std::make_shared<SavedData>());
+        data_->Init();
         message = "服务端没有存储数据";
     } else {
         std::unique_ptr<SavedData> loaded = ToolsJson::LoadJsonFile3<SavedData>(reply->data);
@@ -121,23 +125,23 @@ void UserControl::CallGetPlayerData(bool ret, const std::string& str, int /*valu
             wf::Log::Error("服务端有存储数据，但是版本不兼容！");
             return;
         }
-        InstallPlayerData(std::shared_ptr<SavedData>(std::move(loaded)));
+        session_.install(std::shared_ptr<SavedData>(std::move(loaded)));
         message = "服务端有存储数据";
     }
-    m_SData->CheckData();
-    SendGet(GetUrl(AppInfo::INFO_URL(), "0"), &UserControl::CallGetInfo, 0);
+    data_->CheckData();
+    client_.SendGet(client_.GetUrl(AppInfo::INFO_URL(), "0"), Reply(&CloudSaveChain::CallGetInfo), 0);
     wf::Log::Info(message);
 }
 
-void UserControl::CallGetInfo(bool ret, const std::string& str, int /*value*/) {
+void CloudSaveChain::CallGetInfo(bool ret, const std::string& str) {
     if (!SetRetInfo(ret, str)) {
         wf::Log::Error(std::string("ret:") + (ret ? "True" : "False") + "," + str);
         return ShowLetter(1);
     }
-    StartSession();
+    session_.start();
 }
 
-std::optional<RetInfo> UserControl::SetRetInfo(bool ret, const std::string& str) {
+std::optional<RetInfo> CloudSaveChain::SetRetInfo(bool ret, const std::string& str) {
     if (!ret) {
         wf::Log::Error(str);
         return std::nullopt;
@@ -147,41 +151,41 @@ std::optional<RetInfo> UserControl::SetRetInfo(bool ret, const std::string& str)
         wf::Log::Error("str:" + str);
         return std::nullopt;
     }
-    m_Timestamp.Set(reply->timestamp, reply->dayOfYear);  // whatever ret says
+    clock_.Set(reply->timestamp, reply->dayOfYear);  // whatever ret says
     if (reply->ret != wire::kOk) return std::nullopt;
-    if (reply->userInfo) m_UData = *reply->userInfo;
+    if (reply->userInfo) account_ = *reply->userInfo;
     return reply;
 }
 
-bool UserControl::DelCurrency(CallbackFun5 fun, int magicBottle) {
+bool CloudSaveChain::DelCurrency(CallbackFun5 fun, int magicBottle) {
     if (magicBottle == 0) {
         wf::Log::Error("magicBottle:" + std::to_string(magicBottle));
         return false;
     }
-    if (static_cast<int64_t>(magicBottle) + m_UData.MagicBottle < 0) {
-        ShowTip(TextType::InformationErrorTitle, Text(TextType::Config149), 1);
+    if (static_cast<int64_t>(magicBottle) + account_.MagicBottle < 0) {
+        ShowTip(TextType::InformationErrorTitle, Text(hub_, TextType::Config149), 1);
         return false;
     }
     // The balance changes only by the server's reply.
-    SendGet(GetUrl(AppInfo::DEL_CURRENCY_URL(), std::to_string(magicBottle)), std::move(fun), magicBottle);
+    client_.SendGet(client_.GetUrl(AppInfo::DEL_CURRENCY_URL(), std::to_string(magicBottle)), std::move(fun), magicBottle);
     return true;
 }
 
-std::optional<RetInfo> UserControl::GetCurrency(bool ret, const std::string& str, bool flag) {
+std::optional<RetInfo> CloudSaveChain::GetCurrency(bool ret, const std::string& str, bool flag) {
     std::optional<RetInfo> reply = SetRetInfo(ret, str);
-    if (reply && reply->value > 0 && flag) ShowTip(TextType::InformationTitle, Text(TextType::Config138, reply->value), 2);
+    if (reply && reply->value > 0 && flag) ShowTip(TextType::InformationTitle, Text(hub_, TextType::Config138, reply->value), 2);
     return reply;
 }
 
-void UserControl::CallbackSubmitCheckMagicBottle(bool ret, const std::string& str, int magicBottle) {
+void CloudSaveChain::CallbackSubmitCheckMagicBottle(bool ret, const std::string& str, int magicBottle) {
     if (GetCurrency(ret, str, true) && magicBottle != 0) ChangeMagicBottle(magicBottle);
 }
 
-void UserControl::GetSubmitCheck(const std::string& gift_code) {
-    SendGet(GetUrl(AppInfo::SUBMIT_CHECK_URL(), gift_code), &UserControl::CallGetSubmitCheckUrl, 0);
+void CloudSaveChain::GetSubmitCheck(const std::string& gift_code) {
+    client_.SendGet(client_.GetUrl(AppInfo::SUBMIT_CHECK_URL(), gift_code), Reply(&CloudSaveChain::CallGetSubmitCheckUrl), 0);
 }
 
-void UserControl::CallGetSubmitCheckUrl(bool ret, const std::string& str, int /*value*/) {
+void CloudSaveChain::CallGetSubmitCheckUrl(bool ret, const std::string& str) {
     if (!ret) return wf::Log::Error(str);
     std::optional<RetInfoSubmitCheck> reply = ToolsJson::JsonDecode<RetInfoSubmitCheck>(str);
     if (!reply) return wf::Log::Error("str:" + str);
@@ -190,65 +194,75 @@ void UserControl::CallGetSubmitCheckUrl(bool ret, const std::string& str, int /*
     if (reply->type == wire::kGiftCoin) {
         std::optional<double> amount = ReadAmount(reply->value, 0, std::numeric_limits<double>::max());
         if (!amount) return wf::Log::Error("CallGetSubmitCheckUrl: bad amount in reply:" + str);
-        SetCoins(CoinType::GoldenCoin, *amount, false);
-        ShowTip(TextType::InformationTitle, Text(TextType::Config142, ToolsManager::NumFormat(*amount)), 2);
+        wallet_.SetCoins(CoinType::GoldenCoin, *amount, false);
+        ShowTip(TextType::InformationTitle, Text(hub_, TextType::Config142, ToolsManager::NumFormat(*amount)), 2);
     } else if (reply->type == wire::kGiftMagicBottle) {
         // Truncated to an int, so the range is that of an int.
         std::optional<double> amount = ReadAmount(reply->value, std::numeric_limits<int32_t>::min(),
                                                   std::numeric_limits<int32_t>::max());
         if (!amount) return wf::Log::Error("CallGetSubmitCheckUrl: bad amount in reply:" + str);
-        if (reply->userInfo) m_UData = *reply->userInfo;
+        if (reply->userInfo) account_ = *reply->userInfo;
         const int n = static_cast<int>(std::trunc(*amount));
         if (n != 0) {
-            ShowTip(TextType::InformationTitle, Text(TextType::Config138, n), 2);
+            ShowTip(TextType::InformationTitle, Text(hub_, TextType::Config138, n), 2);
             ChangeMagicBottle(n);
         }
     }
 }
 
-void UserControl::DelGameData() {
-    wf::Log::Info("DelGameData");
-    StartRoutine(DelGameDataAfterUploads());
+CallbackFun5 CloudSaveChain::Reply(void (CloudSaveChain::*handler)(bool, const std::string&)) {
+    // The owner's routines end with it, and the chain lives as long as the owner.
+    return [this, handler](bool ret, const std::string& str, int) { (this->*handler)(ret, str); };
 }
 
-wf::Routine UserControl::DelGameDataAfterUploads() {
+void CloudSaveChain::BeginDelete(GameState previous) {
+    stateBeforeDelete_ = previous;
+    dataDeleted_ = true;
+}
+
+void CloudSaveChain::DelGameData() {
+    wf::Log::Info("DelGameData");
+    owner_.StartRoutine(DelGameDataAfterUploads());
+}
+
+wf::Routine CloudSaveChain::DelGameDataAfterUploads() {
     // An upload still on its way could reach the server after the deletion and
     // bring the player's data back; the deletion is sent once none is left.
-    co_await wf::WaitUntil([this] { return m_UploadsInFlight == 0; });
-    SendGet(GetUrl(AppInfo::CLEAR_USER_URL(), "0"), &UserControl::CallDelGameData, 0);
+    co_await wf::WaitUntil([this] { return client_.UploadsInFlight() == 0; });
+    client_.SendGet(client_.GetUrl(AppInfo::CLEAR_USER_URL(), "0"), Reply(&CloudSaveChain::CallDelGameData), 0);
 }
 
-void UserControl::CallDelGameData(bool ret, const std::string& str, int /*value*/) {
+void CloudSaveChain::CallDelGameData(bool ret, const std::string& str) {
     // Only a reply that says so counts as deleted: quitting after a failure
     // would tell the player the data is gone while the server still holds it.
     std::optional<RetInfo> reply = ret ? ToolsJson::JsonDecode<RetInfo>(str) : std::nullopt;
     if (!reply || reply->ret != wire::kOk) {
         wf::Log::Error("DelGameData failed:" + str);
-        ShowTip(TextType::InformationErrorTitle, Text(TextType::Config62), 2);
+        ShowTip(TextType::InformationErrorTitle, Text(hub_, TextType::Config62), 2);
         // Nothing was deleted: the game goes on as it was, saves included.
-        m_DataDeleted = false;
-        if (m_SData && m_SData->IsGameState == GameState::DelReStartGame) m_SData->IsGameState = m_StateBeforeDelete;
+        dataDeleted_ = false;
+        if (data_ && data_->IsGameState == GameState::DelReStartGame) data_->IsGameState = stateBeforeDelete_;
         return;
     }
     const auto flag = [] { return std::string(wf::Application::RunInBackground() ? "True" : "False"); };
     wf::Log::Error("Application.runInBackground1:" + flag());
     wf::Application::SetRunInBackground(false);
-    wf::Log::Error("Application.runInBackground2:" + flag() + "," + (m_SData ? NameOf(m_SData->IsGameState) : ""));
+    wf::Log::Error("Application.runInBackground2:" + flag() + "," + (data_ ? NameOf(data_->IsGameState) : ""));
     AppInfo::DeletePlayerSettings();
     wf::Application::Quit();
 }
 
-void UserControl::SetPlayerData(const std::string& data, ExitGameType exitGameType) {
+void CloudSaveChain::SetPlayerData(const std::string& data, ExitGameType exitGameType) {
     wf::Log::Info("SetPlayerData:" + NameOf(exitGameType) + "," + std::to_string(data.size()));
-    StartRoutine(Upload(GetUrl(AppInfo::SET_PLAYER_DATA_URL(), "0"), data, exitGameType));
+    client_.SendUpload(client_.GetUrl(AppInfo::SET_PLAYER_DATA_URL(), "0"), data, exitGameType);
 }
 
-void UserControl::PhilanthropistReceive(int value) {
-    SendGet(GetUrl(AppInfo::DEL_USER_URL(), std::to_string(value)), &UserControl::CallPhilanthropistReceive,
-            value);
+void CloudSaveChain::PhilanthropistReceive(int value) {
+    client_.SendGet(client_.GetUrl(AppInfo::DEL_USER_URL(), std::to_string(value)), 
+                    [this](bool ret, const std::string& str, int v) { CallPhilanthropistReceive(ret, str, v); }, value);
 }
 
-void UserControl::CallPhilanthropistReceive(bool ret, const std::string& str, int value) {
-    const int before = m_UData.MagicBottle;
-    if (SetRetInfo(ret, str) && value != 0) ChangeMagicBottle(m_UData.MagicBottle - before);
+void CloudSaveChain::CallPhilanthropistReceive(bool ret, const std::string& str, int value) {
+    const int before = account_.MagicBottle;
+    if (SetRetInfo(ret, str) && value != 0) ChangeMagicBottle(account_.MagicBottle - before);
 }
