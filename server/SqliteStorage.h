@@ -5,10 +5,12 @@
 // writers in line, the busy timeout covers an admin command run alongside).
 #pragma once
 
+#include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/Storage.h"
@@ -26,6 +28,7 @@ public:
     std::optional<std::string> LoadSave(const std::string& id) override;
     std::optional<std::string> LoadSaveLiteral(const std::string& id) override;
     void StoreSave(const std::string& id, std::string_view text, std::int64_t now) override;
+    void StoreSaveAsync(const std::string& id, std::string_view text, std::int64_t now, SaveDone done) override;
     UserInfo StartSession(const std::string& id, std::int64_t now, ServerDay today) override;
     UserInfo Account(const std::string& id, std::int64_t now, ServerDay today) override;
     BalanceChange ChangeBalance(const std::string& id, std::int32_t delta, std::int64_t now,
@@ -57,24 +60,34 @@ private:
 
     // An upload waiting to be committed with the others that came with it.
     struct PendingSave {
-        const std::string& id;
-        std::string_view text;
-        std::string literal;
+        std::string id;
+        std::string packed;  // the text's literal, compressed
+        std::size_t size;    // of the text
         std::int64_t now;
-        bool done = false;
-        std::exception_ptr error;
+        SaveDone done;
     };
     std::unique_ptr<Connection> TakeReader();
     void ReturnReader(std::unique_ptr<Connection> reader);
+
+    // The write-ahead log is copied into the database by a thread of its own, on its
+    // own connection, so no commit waits for that copy and its sync.
+    static int OnCommit(void* self, sqlite3* db, const char* name, int walPages);
+    void Checkpoints(const std::string& path);
 
     std::string path_;
     StorageSettings settings_;
     std::mutex writeMutex_;
     std::unique_ptr<Connection> writer_;
     std::mutex pendingMutex_;
-    std::vector<PendingSave*> pending_;
+    bool committing_ = false;  // a caller is committing the groups
+    std::vector<PendingSave> pending_;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<Connection>> readers_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool checkpointDue_ = false;
+    bool stopping_ = false;
+    std::thread checkpointer_;
 };
 
 }  // namespace wf::server
