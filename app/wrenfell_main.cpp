@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "app/ApplicationOptions.h"
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "panels/SettingsView.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"

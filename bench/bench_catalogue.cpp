@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"

@@ -8,7 +8,7 @@
 
 #include "core/state/Callbacks.h"
 #include "minigames/HostedPanel.h"
-#include "tables/texts/TextType.h"
+#include "core/state/TextType.h"
 
 class BoostPanel : public HostedPanel {
 public:

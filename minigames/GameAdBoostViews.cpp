@@ -4,11 +4,10 @@
 
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/ui/Text.h"
 #include "minigames/SmallGameManager.h"
-#include "panels/TipsView.h"
-#include "panels/UIControl.h"
+#include "core/view/ViewPort.h"
 #include "tables/GameConfig.h"
 
 namespace {
@@ -49,7 +48,7 @@ void GameAdBoostView::OnEnable() {
 }
 
 void GameAdBoostView::OnDisable() {
-    if (TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView)) tips->Close();
+    Views().CloseTips();
 }
 
 void GameAdBoostView::Refresh() {

@@ -10,9 +10,7 @@
 #include "engine/Log.h"
 #include "minigames/SeasonDrops.h"
 #include "minigames/SmallGameManager.h"
-#include "panels/BaseBarView.h"
-#include "panels/TipsView.h"
-#include "panels/UIControl.h"
+#include "core/view/ViewPort.h"
 #include "tables/GameConfig.h"
 
 namespace {
@@ -30,7 +28,7 @@ SavedData* Player() {
 int64_t Now() { return UserControl::Instance ? UserControl::Instance->GetTime() : 0; }
 
 void Toast(TextType title, const std::string& text, float seconds) {
-    if (TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView)) tips->ShowInformation(title, text, seconds);
+    Views().ShowInformation(title, text, seconds);
 }
 
 std::string Text(TextType type) {
@@ -56,7 +54,7 @@ bool PaidReplyValid(bool& pending, bool ret, const std::string& str, int magicBo
     UserControl* control = Control();
     if (!control || !control->GetCurrency(ret, str, true)) return false;
     if (magicBottle != 0) {
-        if (BaseBarView* bar = UIControl::Find<BaseBarView>(ViewType::BaseBarView)) bar->ChangeMagicBottle(magicBottle);
+        Views().ChangeMagicBottle(magicBottle);
     }
     return true;
 }

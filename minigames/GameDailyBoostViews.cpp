@@ -4,10 +4,9 @@
 
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "minigames/SmallGameManager.h"
-#include "panels/TipsView.h"
-#include "panels/UIControl.h"
+#include "core/view/ViewPort.h"
 #include "tables/GameConfig.h"
 
 namespace {
@@ -61,7 +60,7 @@ void GameDailyBoostView::OnEnable() {
 
 void GameDailyBoostView::OnDisable() {
     m_Listening.clear();
-    if (TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView)) tips->Close();
+    Views().CloseTips();
 }
 
 void GameDailyBoostView::OnGameEvent(std::string_view name) {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/InfoPanels.h"

@@ -14,7 +14,7 @@
 #include "engine/EventBus.h"
 #include "minigames/HostedPanel.h"
 #include "minigames/SmallGameManager.h"
-#include "tables/texts/TextType.h"
+#include "core/state/TextType.h"
 
 // The texts that tell the three panels apart.
 struct DecorationTexts {

@@ -9,9 +9,7 @@
 #include "core/scenes/FeelControl.h"
 #include "minigames/SeasonDrops.h"
 #include "minigames/SmallGameManager.h"
-#include "panels/FloatingView.h"
-#include "panels/TipsView.h"
-#include "panels/UIControl.h"
+#include "core/view/ViewPort.h"
 #include "tables/GameConfig.h"
 
 namespace {
@@ -59,10 +57,9 @@ void GameDevilsEye::Update() {
 
 void GameDevilsEye::ShowGoldenCoin() {
     UserControl* control = UserControl::Instance;
-    FloatingView* floating = UIControl::Find<FloatingView>(ViewType::FloatingView);
-    if (!control || !floating) return;
+    if (!control) return;
     const float effect = static_cast<float>(control->GetEffectDataValue(EffectType::GoldenCookiesLoadTimePro));
-    floating->ShowDevilsEye(m_ExistTimer * effect);
+    Views().ShowDevilsEye(m_ExistTimer * effect);
 }
 
 bool GameDevilsEye::GetGoldenCookiesProducePro() {
@@ -97,18 +94,15 @@ void GameDevilsEye::ClickGoldenCoin(wf::GameObject* /*coin*/, const std::string&
         sum *= 2;
     }
     m_Sum = sum;
-    TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView);
-    if (!tips) return;
-    tips->ShowDevilsEyeDouble(title, [this, sum](CallbackType type) { ClickGoldenCoinTimer(type, sum); }, sum, doubled,
-                              outcome);
+    Views().ShowDevilsEyeDouble(title, [this, sum](CallbackType type) { ClickGoldenCoinTimer(type, sum); }, sum,
+                                doubled, outcome);
 }
 
 void GameDevilsEye::ClickGoldenCoinTimer(CallbackType type, double sum) {
     UserControl* control = UserControl::Instance;
     SavedData* player = Player();
     if (!player || !GameConfig::Instance) return;
-    TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView);
-    if (tips) tips->ShowEffects("GoldenCoin");
+    Views().ShowEffects("GoldenCoin");
     TextType title = TextType::InformationTitle;
     if (type != CallbackType::Cancel) {
         ++player->ADDevilsEyeCount;
@@ -118,11 +112,9 @@ void GameDevilsEye::ClickGoldenCoinTimer(CallbackType type, double sum) {
     if (FeelControl::Instance) FeelControl::Instance->PlayClickAudioSource(AudioClipType::ButtonClick);
     m_Sum = sum;
     control->SetCoins(CoinType::GoldenCoin, sum, false);
-    if (tips) {
-        tips->ShowInformation(title, GameConfig::Instance->m_TextConfig.GetText(TextType::Config142,
-                                                                                 std::string_view(ToolsManager::NumFormat(sum))),
-                              1);
-    }
+    Views().ShowInformation(title, GameConfig::Instance->m_TextConfig.GetText(TextType::Config142,
+                                                                               std::string_view(ToolsManager::NumFormat(sum))),
+                            1);
 }
 
 int GameDevilsEye::GetAD_DevilsEye_Num() const {

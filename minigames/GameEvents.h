@@ -10,7 +10,7 @@
 #include "minigames/ActivityGame.h"
 #include "minigames/GameDevilsEye.h"
 #include "minigames/GameNews.h"
-#include "tables/audio/AudioClipType.h"
+#include "core/state/AudioClipType.h"
 
 namespace wf {
 class AudioClip;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "tables/GameConfig.h"

@@ -16,7 +16,7 @@
 #include "engine/EventBus.h"
 #include "minigames/HostedPanel.h"
 #include "minigames/SmallGameManager.h"
-#include "tables/texts/TextType.h"
+#include "core/state/TextType.h"
 
 enum class FestivalShape { Party, Ball };
 

@@ -3,8 +3,7 @@
 #include "core/loop/UserControl.h"
 #include "core/scenes/FeelControl.h"
 #include "core/tools/ToolsManager.h"
-#include "panels/BaseBarView.h"
-#include "panels/UIControl.h"
+#include "core/view/ViewPort.h"
 #include "tables/GameConfig.h"
 
 void GameNews::Start() {
@@ -58,5 +57,5 @@ std::vector<int> GameNews::GetBuffAllBuy() const {
 
 void GameNews::ShowNews(const std::string& line, int buffID) {
     // Without the currency bar the line is dropped; the next comes on time.
-    if (BaseBarView* bar = UIControl::Find<BaseBarView>(ViewType::BaseBarView)) bar->ShowNews(line, buffID);
+    Views().ShowNews(line, buffID);
 }

@@ -6,27 +6,17 @@
 #include "core/loop/UserControl.h"
 #include "core/net/LoginControl.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/ui/Toggle.h"
 #include "minigames/InfoPanels.h"
-#include "panels/BaseBarView.h"
-#include "panels/TipsView.h"
-#include "panels/TopButtonBarView.h"
-#include "panels/UIControl.h"
+#include "core/view/ViewPort.h"
 
 namespace {
 
-// The top bar hides the paper's red dot for the day once it can.
-template <class Bar>
-void InitButtonPaper(Bar* bar) {
-    if constexpr (requires { bar->InitButtonPaper(); }) {
-        if (bar) bar->InitButtonPaper();
-    }
-}
-
-void TopBarPaperSeen() { InitButtonPaper(UIControl::Find<TopButtonBarView>(ViewType::TopButtonBarView)); }
+// The top bar hides the paper's red dot for the day.
+void TopBarPaperSeen() { Views().InitButtonPaper(); }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -102,8 +92,7 @@ void GamePaperView::ButtonPlay2() {
     UserControl* control = UserControl::Instance;
     if (!control || !control->m_SData) return;
     if (ToolsManager::GetDayOfYear() == control->m_SData->PaperCountDay) {
-        if (TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView))
-            tips->ShowInformation(TextType::InformationErrorTitle, "今日已经领取，请明日再来！", 2);
+        Views().ShowInformation(TextType::InformationErrorTitle, "今日已经领取，请明日再来！", 2);
         return;
     }
     if (control->m_ClickDelayManager.Check("GamePaperViewButtonPlay", 2)) return;
@@ -129,7 +118,7 @@ bool GamePaperView::GiftAnswered(bool ret, const std::string& str, int magicBott
     UserControl* control = UserControl::Instance;
     if (!control || !control->GetCurrency(ret, str, true) || !control->m_SData) return false;
     if (magicBottle != 0) {
-        if (BaseBarView* bar = UIControl::Find<BaseBarView>(ViewType::BaseBarView)) bar->ChangeMagicBottle(magicBottle);
+        Views().ChangeMagicBottle(magicBottle);
     }
     control->m_SData->PaperCountDay = ToolsManager::GetDayOfYear();
     TopBarPaperSeen();

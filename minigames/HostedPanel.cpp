@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "minigames/SmallGameView.h"
-#include "panels/UIControl.h"
+#include "core/view/ViewPort.h"
 #include "tables/GameConfig.h"
 
 wf::GameObject& HostedPanel::Body() {
@@ -43,5 +43,5 @@ void HostedPanel::Awake() {
 }
 
 void HostedPanel::Close() {
-    if (SmallGameView* host = UIControl::Find<SmallGameView>(ViewType::SmallGameView)) host->Close();
+    Views().CloseHostedView();
 }

@@ -5,16 +5,14 @@
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "minigames/SmallGameManager.h"
 #include "minigames/SmallGameView.h"
-#include "panels/FullView.h"
-#include "panels/TipsView.h"
-#include "panels/UIControl.h"
+#include "core/view/ViewPort.h"
 #include "tables/GameConfig.h"
 
 namespace {
@@ -168,7 +166,7 @@ void GameMagicCoinView::Refresh() {
 }
 
 void GameMagicCoinView::CallBakcMagicBook() {
-    if (FullView* full = UIControl::Find<FullView>(ViewType::FullView)) full->ShowView(FullViewType::InheritsView, true);
+    Views().ShowFullView(FullViewType::InheritsView, true);
 }
 
 // ---- Spin wheel -----------------------------------------------------------------------
@@ -193,9 +191,9 @@ void GameSpinWheelView::Spin() {
 }
 
 void GameSpinWheelView::Close() {
-    if (SmallGameView* host = UIControl::Find<SmallGameView>(ViewType::SmallGameView)) host->Close();
+    Views().CloseHostedView();
 }
 
 void GameSpinWheelView::OnDisable() {
-    if (TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView)) tips->Close();
+    Views().CloseTips();
 }

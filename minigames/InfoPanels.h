@@ -10,7 +10,7 @@
 #include "engine/EventBus.h"
 #include "minigames/HostedPanel.h"
 #include "minigames/SmallGame.h"
-#include "tables/texts/TextType.h"
+#include "core/state/TextType.h"
 
 class GameDevilsEye;
 class GameNews;

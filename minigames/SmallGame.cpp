@@ -5,8 +5,7 @@
 #include "core/loop/UserControl.h"
 #include "engine/Log.h"
 #include "minigames/SmallGameView.h"
-#include "panels/ActivityView.h"
-#include "panels/UIControl.h"
+#include "core/view/ViewPort.h"
 #include "tables/GameConfig.h"
 
 SmallGame::SmallGame(int ID, int tagetID) : GameID(ID), TagetID(tagetID) {
@@ -38,11 +37,11 @@ bool SmallGame::CheckNodeBought(int id) {
 }
 
 void SmallGame::ShowHostedView(FunType type) {
-    if (SmallGameView* host = UIControl::Find<SmallGameView>(ViewType::SmallGameView)) host->ShowView(type);
+    Views().ShowHostedView(type);
 }
 
 void SmallGame::AddActivity(CallbackFun call) const {
-    if (ActivityView* view = UIControl::Find<ActivityView>(ViewType::ActivityView)) view->AddActivityView(GameID, std::move(call));
+    Views().AddActivityEntry(GameID, std::move(call));
 }
 
 UpgradeList SmallGame::BuffList(RecipeRanges ranges) {

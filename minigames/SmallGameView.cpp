@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 
 void SmallGameView::Awake() {
     wf::GameObject* backdrop = Owner().Find("ButtonBG");

@@ -5,7 +5,7 @@
 #include "core/loop/UserControl.h"
 #include "core/scenes/FeelControl.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "minigames/SmallGameManager.h"

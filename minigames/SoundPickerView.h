@@ -6,7 +6,7 @@
 
 #include "minigames/GameEvents.h"
 #include "minigames/HostedPanel.h"
-#include "tables/texts/TextType.h"
+#include "core/state/TextType.h"
 
 class SoundPickerView : public HostedPanel {
 public:

@@ -5,7 +5,7 @@
 #include "core/loop/UserControl.h"
 #include "core/scenes/FeelControl.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "panels/AchievementsView.h"
 #include "panels/RowWidgets.h"
 #include "panels/TipsView.h"

@@ -3,7 +3,7 @@
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsGlide.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"

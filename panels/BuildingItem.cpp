@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/loop/UserControl.h"
-#include "core/tools/GameFun.h"
+#include "panels/GameFun.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "panels/BuildingsView.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/loop/UserControl.h"
-#include "core/tools/GameFun.h"
+#include "panels/GameFun.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"

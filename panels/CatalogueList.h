@@ -14,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "panels/ListRow.h"
-#include "tables/texts/TextType.h"
+#include "core/state/TextType.h"
 
 namespace wf {
 class ScrollList;

@@ -6,7 +6,7 @@
 #include "core/scenes/MonsterControl.h"
 #include "core/tools/ToolsGlide.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"

@@ -2,7 +2,7 @@
 
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/Log.h"
 #include "minigames/SeasonDrops.h"
 #include "minigames/SmallGameManager.h"

@@ -3,7 +3,7 @@
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsLine.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"

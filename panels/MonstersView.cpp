@@ -7,7 +7,7 @@
 #include "core/tools/CTUtils.h"
 #include "core/tools/ToolsGlide.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/Log.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/ui/Button.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tables/texts/TextType.h"
+#include "core/state/TextType.h"
 
 void PanelToast(TextType title, const std::string& text, float time = 2);
 // An error toast (InformationErrorTitle), 2 s.

@@ -7,8 +7,8 @@
 
 #include "core/state/FunType.h"
 #include "core/state/GameEnums.h"
-#include "tables/audio/AudioClipType.h"
-#include "tables/texts/TextType.h"
+#include "core/state/AudioClipType.h"
+#include "core/state/TextType.h"
 
 namespace wf {
 class Button;

@@ -7,7 +7,7 @@
 #include "core/net/AppInfo.h"
 #include "core/tools/ToolsGlide.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -21,8 +21,8 @@
 #include "engine/Handle.h"
 #include "engine/OrderedMap.h"
 #include "panels/TipsType.h"
-#include "tables/audio/AudioClipType.h"
-#include "tables/texts/TextType.h"
+#include "core/state/AudioClipType.h"
+#include "core/state/TextType.h"
 
 class DevilsEyeInfo;
 struct RewardData;

@@ -4,7 +4,7 @@
 
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "panels/PanelWiring.h"

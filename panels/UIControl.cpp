@@ -1,6 +1,6 @@
 #include "panels/UIControl.h"
 
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/Log.h"
 #include "panels/SystemView.h"
 #include "panels/TipsView.h"

@@ -3,7 +3,7 @@
 #include "core/loop/UserControl.h"
 #include "core/scenes/FeelControl.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/EventBus.h"
 #include "engine/Log.h"
 #include "panels/BuffsView.h"

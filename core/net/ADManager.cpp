@@ -1,17 +1,11 @@
 #include "core/net/ADManager.h"
 
-#include "core/loop/UserControl.h"
+#include "core/view/MiniGamePort.h"
+#include "core/view/ViewPort.h"
 #include "engine/Log.h"
-#include "minigames/SmallGameManager.h"
-#include "panels/TipsView.h"
-#include "panels/UIControl.h"
 
 namespace {
-void ShowError(const std::string& text) {
-    if (TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView)) {
-        tips->ShowInformation(TextType::InformationErrorTitle, text, 2);
-    }
-}
+void ShowError(const std::string& text) { Views().ShowInformation(TextType::InformationErrorTitle, text, 2); }
 }  // namespace
 
 void ADManager::Init() { m_RewardedVideoSdk.Init(); }
@@ -24,8 +18,8 @@ void ADManager::ShowAD(CallbackFun0 fun, ADFunType type, wf::Handle<wf::Object> 
     m_HasRequester = true;
     if (requester.IsAlive()) {
         m_Requester = requester;
-    } else if (UIControl::Instance) {
-        m_Requester = wf::Handle<wf::Object>(UIControl::Instance);
+    } else if (wf::Handle<wf::Object> screen = Views().DefaultRequester(); screen.IsAlive()) {
+        m_Requester = screen;
     } else {
         m_Requester.Reset();
         m_HasRequester = false;
@@ -59,8 +53,7 @@ void ADManager::CallbackAD(ADRequest request, bool flag) {
     }
     wf::Log::Info(NameOf(request.m_Type) + "," + (flag ? "True" : "False"));
     if (flag) {
-        UserControl* control = UserControl::Instance;
-        if (control && control->m_SmallGameManager) control->m_SmallGameManager->MinAD.AddShowADCount();
+        if (MiniGamePort* games = MiniGames()) games->AddShowADCount();
         request.m_Call(CallbackType::Confirm);
     } else {
         request.m_Call(CallbackType::Cancel);

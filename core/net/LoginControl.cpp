@@ -6,7 +6,7 @@
 #include "core/net/NetRequest.h"
 #include "core/net/RequestUrl.h"
 #include "core/net/UtilsManager.h"
-#include "core/scenes/SceneButtons.h"
+#include "core/view/SceneButtons.h"
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
 #include "core/tools/ToolsManager.h"

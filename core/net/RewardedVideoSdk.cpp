@@ -1,6 +1,5 @@
 #include "core/net/RewardedVideoSdk.h"
 
-#include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -53,7 +52,7 @@ void RewardedVideoSdk::LoadRewardAd() {
     const uint64_t serial = ++m_LoadSerial;
     RewardedVideoRequest request;
     request.slotId = wf::Settings::Shared().GetString(kSlotIdKey, kDefaultSlotId);
-    if (UserControl::Instance) request.userId = UserControl::Instance->GetGUID();
+    request.userId = PlayerGUID();
     std::weak_ptr<char> life = m_Life;
     RewardedVideoLoadListener listener;
     listener.onLoaded = [this, life, serial](std::shared_ptr<RewardedVideo> video) {
@@ -112,10 +111,3 @@ void RewardedVideoSdk::DisposeAds() {
     rewardAd.reset();
 }
 
-void RewardedVideoSdk::Answer(bool flag) {
-    if (m_Answer) {
-        m_Answer(flag);
-    } else if (UserControl::Instance) {
-        UserControl::Instance->SDKCallbackAD(flag);
-    }
-}

@@ -51,7 +51,11 @@ public:
     static std::thread::id MainThreadId;
 
 private:
+    // The live player's side, defined with the controller: the end of a
+    // video goes to m_Answer, else to the controller; the request carries
+    // the player's GUID ("" without a controller).
     void Answer(bool flag);
+    static std::string PlayerGUID();
     // Lets late answers of the service see that the adapter is gone.
     std::shared_ptr<char> m_Life = std::make_shared<char>(0);
     uint64_t m_LoadSerial = 0;

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
-#include "tables/audio/AudioClipType.h"
+#include "core/state/AudioClipType.h"
 
 namespace wf {
 class AudioSource;

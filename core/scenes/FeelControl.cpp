@@ -5,12 +5,12 @@
 
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
+#include "core/view/MiniGamePort.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "minigames/SmallGameManager.h"
 #include "tables/GameConfig.h"
 
 FeelControl* FeelControl::Instance = nullptr;
@@ -98,12 +98,12 @@ void FeelControl::PlayClickAudioSource(AudioClipType clipType) {
 void FeelControl::PlayClickAudioSource0() {
     wf::AudioSource* source = Source(FeelManagerType::ClickAudioSource0);
     if (!source) return;
-    SmallGameManager* games = UserControl::Instance ? UserControl::Instance->m_SmallGameManager.get() : nullptr;
+    MiniGamePort* games = MiniGames();
     if (!games) {
         wf::Log::Error("FeelControl: no mini-game manager for the golden-click sound");
         return;
     }
-    source->SetClip(games->GoldMusic.GetMusic());
+    source->SetClip(games->GoldClickMusic());
     source->Play();
 }
 

@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/OrderedMap.h"
-#include "tables/audio/AudioClipType.h"
+#include "core/state/AudioClipType.h"
 
 namespace wf {
 class AudioClip;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/scenes/SceneButtons.h"
+#include "core/view/SceneButtons.h"
 #include "engine/Handle.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"

@@ -5,9 +5,8 @@
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "minigames/SmallGameManager.h"
-#include "minigames/SmallGameView.h"
-#include "panels/UIControl.h"
+#include "core/view/MiniGamePort.h"
+#include "core/view/ViewPort.h"
 
 GameControl* GameControl::Instance = nullptr;
 
@@ -25,16 +24,15 @@ void GameControl::Start() {
                                       wf::Camera::Main(), nullptr);
     }
     UserControl* control = UserControl::Instance;
-    if (!control || !control->m_SData || !control->m_SmallGameManager) {
+    MiniGamePort* games = control ? MiniGames() : nullptr;
+    if (!control || !control->m_SData || !games) {
         wf::Log::Error("GameControl: the main scene started without a player session");
         return;
     }
-    control->m_SmallGameManager->Init();
+    games->Init();
     control->Calc();
-    control->m_SmallGameManager->Music.SetMusic(control->m_SData->SettingsGameMusicIdx);
-    if (auto* host = UIControl::Find<SmallGameView>(ViewType::SmallGameView)) {
-        host->ShowView(FunType::GameOffLineView);
-    } else {
+    games->SetMusic(control->m_SData->SettingsGameMusicIdx);
+    if (!Views().ShowHostedView(FunType::GameOffLineView)) {
         // Without the host the offline panel cannot show: the game starts as after a skip.
         control->SetGameState(GameState::StartGame);
     }

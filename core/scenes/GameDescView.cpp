@@ -2,7 +2,7 @@
 
 #include "core/net/LoginControl.h"
 #include "core/scenes/GameAgreementView.h"
-#include "core/scenes/SceneButtons.h"
+#include "core/view/SceneButtons.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/Handle.h"
 #include "engine/Settings.h"

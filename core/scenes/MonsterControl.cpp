@@ -5,7 +5,7 @@
 #include "core/loop/UserControl.h"
 #include "core/scenes/AudioSourcePlay.h"
 #include "core/tools/ToolsManager.h"
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 #include "engine/Log.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "tables/GameConfig.h"

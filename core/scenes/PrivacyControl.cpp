@@ -1,6 +1,6 @@
 #include "core/scenes/PrivacyControl.h"
 
-#include "core/scenes/SceneButtons.h"
+#include "core/view/SceneButtons.h"
 #include "engine/Handle.h"
 
 void PrivacyControl::Awake() { SceneButtons::SetActive(&Owner(), "GameDesc", true); }

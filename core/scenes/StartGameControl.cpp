@@ -4,7 +4,7 @@
 
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
-#include "core/scenes/SceneButtons.h"
+#include "core/view/SceneButtons.h"
 #include "engine/Application.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"

@@ -6,11 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/loop/UserControl.h"
-
 namespace {
 
-constexpr int kLanguageCount = 3;
 
 // Lays out shortest round-trip digits the way the game writes numbers in
 // texts: plain from 1E-04 up to below 1E+15, else mantissa and "E+XX".
@@ -63,15 +60,6 @@ std::vector<std::string> ToolsManager::Split(std::string_view text, char separat
 
 std::vector<std::string> ToolsManager::SetTextLanguage(std::string_view text) {
     return Split(text, '`');
-}
-
-int ToolsManager::GetLanguageIndex() {
-    const UserControl* control = UserControl::Instance;
-    if (!control || !control->m_SData) return 0;
-    const int index = control->m_SData->SettingsLanguage;
-    // A stored text may carry any number; an unknown one reads as the first
-    // language so that the chosen word and the digit grouping always agree.
-    return index >= 0 && index < kLanguageCount ? index : 0;
 }
 
 std::string ToolsManager::GetTextLanguage(const std::vector<std::string>* list) {

@@ -20,8 +20,8 @@
 #include "core/tools/ContentItem.h"
 #include "engine/Math.h"
 #include "engine/OrderedMap.h"
-#include "tables/audio/AudioClipType.h"
-#include "tables/texts/TextType.h"
+#include "core/state/AudioClipType.h"
+#include "core/state/TextType.h"
 
 namespace wf {
 class AudioClip;
@@ -97,6 +97,8 @@ public:
     // account's day count while UserControl exists (1 until the first account
     // reply), else the device's day of the year (1-366).
     static int GetDayOfYear();
+    // The device's day of the year (1-366), GetDayOfYear without a controller.
+    static int DeviceDayOfYear();
     // Today's weekday: Sunday 0, Monday 1 ... Saturday 6.
     static int GetWeekFirstDayMon();
     static std::string GetWeekFirstDayMonToString();

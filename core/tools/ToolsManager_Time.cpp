@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/Log.h"
 
@@ -69,10 +68,7 @@ int64_t ToolsManager::ConvertDateTimeToLong2() {
     return now < 0 ? 0 : now;
 }
 
-int ToolsManager::GetDayOfYear() {
-    if (UserControl::Instance) return UserControl::Instance->m_UData.AccumulatedDays;
-    return ConvertLongToDateTime2(NowSeconds()).DayOfYear;
-}
+int ToolsManager::DeviceDayOfYear() { return ConvertLongToDateTime2(NowSeconds()).DayOfYear; }
 
 int ToolsManager::GetWeekFirstDayMon() { return ConvertLongToDateTime2(NowSeconds()).DayOfWeek; }
 

@@ -11,7 +11,7 @@
 #include "core/state/FunType.h"
 #include "core/state/ViewType.h"
 #include "engine/Handle.h"
-#include "tables/texts/TextType.h"
+#include "core/state/TextType.h"
 
 class DevilsEyeInfo;
 

@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 
-#include "core/loop/UserControl.h"
 #include "engine/Log.h"
 #include "tables/GameConfig.h"
 #include "tables/achievements/AchievementRows.h"
@@ -154,16 +153,6 @@ const AchievementInfo* AchievementsConfig::GetAchievementInfosByID(UnlockType ty
     return nullptr;
 }
 
-int32_t AchievementsConfig::CheckAchievementUnlock() const {
-    GameConfig* hub = GameConfig::Instance;
-    UserControl* control = UserControl::Instance;
-    if (!hub || !control || !control->m_SData) return 0;
-    return CheckAchievementUnlock(
-        *control->m_SData, [hub](int32_t id, UnlockType type, double primary1, double primary2) {
-            return hub->SwitchUnlockType(id, type, primary1, primary2);
-        });
-}
-
 int32_t AchievementsConfig::CheckAchievementUnlock(SavedData& data,
                                                    const UnlockTest& reached) const {
     if (m_PassStale) BuildPass();
@@ -197,18 +186,6 @@ int32_t AchievementsConfig::CheckAchievementUnlock(SavedData& data,
         }
     }
     return count;
-}
-
-int32_t AchievementsConfig::ClaimReward(UnlockType type) {
-    GameConfig* hub = GameConfig::Instance;
-    UserControl* control = UserControl::Instance;
-    if (hub == nullptr || control == nullptr || control->m_SData == nullptr) {
-        wf::Log::Error("m_SData");
-        return 0;
-    }
-    return ClaimReward(type, control->m_SData, [hub](RewardType kind, int32_t value, CallbackFun5 done) {
-        return hub->ReceiveOther(kind, value, std::move(done));
-    });
 }
 
 int32_t AchievementsConfig::ClaimReward(UnlockType type, const std::shared_ptr<SavedData>& data,

@@ -9,7 +9,7 @@
 
 #include "core/tools/ToolsManager.h"
 #include "engine/OrderedMap.h"
-#include "tables/audio/AudioClipType.h"
+#include "core/state/AudioClipType.h"
 
 class AudioClipInfo {
 public:

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/Log.h"
 #include "tables/GameConfig.h"
@@ -115,27 +114,6 @@ double BuildingsConfig::GetBuildingsBuyCoin(int id, int level, int targetLevel, 
                        ",sum:" + ToolsManager::NumberText(x));
     }
     return std::floor(x);
-}
-
-double BuildingsConfig::GetBuildingsBuyCoin(int id, int level, int targetLevel) const {
-    UserControl* control = UserControl::Instance;
-    if (control == nullptr) {
-        wf::Log::Error("GetBuildingsBuyCoin: no UserControl");
-        return std::numeric_limits<double>::max();
-    }
-    return GetBuildingsBuyCoin(id, level, targetLevel, control->GetEffectDataValue(EffectType::TotalPricePro),
-                               control->GetEffectDataValue(EffectType::BuildingTotalPricePro));
-}
-
-int BuildingsConfig::GetTargetLevel(int id) const {
-    UserControl* control = UserControl::Instance;
-    if (control == nullptr) {
-        wf::Log::Error("GetTargetLevel: no UserControl");
-        return 1;
-    }
-    if (m_BuildingInfos.Find(id) == nullptr) return GetTargetLevel(id, 0, 0);
-    const BuildingData* record = control->GetBuildingInfoDataByID(id);
-    return GetTargetLevel(id, record ? record->L : 0, control->GetCoins(CoinType::GoldenCoin));
 }
 
 int BuildingsConfig::GetTargetLevel(int id, int level, double gold) const {

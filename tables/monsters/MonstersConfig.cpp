@@ -4,16 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "core/loop/UserControl.h"
 #include "engine/Log.h"
-#include "minigames/SmallGameManager.h"
 #include "tables/small/CatalogueFiling.h"
-#include "tables/small/PlayerState.h"
 
 namespace {
 
 constexpr int kFirstAttacker = 2000;
-constexpr int kLastAttacker = 2006;
 
 std::vector<std::string_view> SplitComma(std::string_view text) {
     std::vector<std::string_view> parts;
@@ -37,16 +33,6 @@ float FloatAt(const std::vector<std::string_view>& parts, size_t i, int id) {
     }
     wf::Log::Error("m_Monsters:" + std::to_string(id) + ",value:" + std::to_string(i));
     return 0;
-}
-
-UserControl* Control() {
-    if (UserControl::Instance == nullptr) wf::Log::Error("UserControl");
-    return UserControl::Instance;
-}
-
-int CurrentLevel() {
-    const SavedData* state = PlayerState();
-    return state ? state->ChallengeDatas.L : 1;
 }
 
 }  // namespace
@@ -156,89 +142,4 @@ void MonstersConfig::SetL(ChallengeData& record, GameStateType type, bool autoBo
     record.L = after.L;
     record.Auto = after.Auto;
     record.HL = after.HL;
-}
-
-bool MonstersConfig::CheckBoss() const { return MonsterFormulas::CheckBoss(CurrentLevel()); }
-
-double MonstersConfig::GetBossHp() const { return MonsterFormulas::GetBossHp(CurrentLevel()); }
-
-double MonstersConfig::GetEqCoinPro() const {
-    EqCoinLevels levels[kLastAttacker - kFirstAttacker + 1] = {};
-    if (const SavedData* state = PlayerState()) {
-        for (int id = kFirstAttacker; id <= kLastAttacker; ++id) {
-            if (const CharacterData* eq = state->CharacterDatas.Find(id)) {
-                levels[id - kFirstAttacker] = {eq->L2, eq->L3};
-            } else {
-                wf::Log::Error("CharacterDatas:" + std::to_string(id));
-            }
-        }
-    }
-    return MonsterFormulas::GetEqCoinPro(levels);
-}
-
-double MonstersConfig::GetBossNumPro(int boss_idx) const {
-    int count = 0;
-    if (const SavedData* state = PlayerState()) {
-        if (const ChallengeBossData* record = state->ChallengeBossDatas.Find(boss_idx)) {
-            count = record->Num;
-        } else {
-            wf::Log::Error("ChallengeBossDatas:" + std::to_string(boss_idx));
-        }
-    }
-    return GetBossNumProOfCount(count);
-}
-
-double MonstersConfig::BossCoins(int boss_idx) const {
-    const double hp = GetBossHp();
-    const double e = GetEqCoinPro();
-    double candyBar = 1, shiningVeil = 1, doubleSpeed = 1;
-    UserControl* control = Control();
-    if (control != nullptr && control->m_SmallGameManager) {
-        SmallGameManager& games = *control->m_SmallGameManager;
-        candyBar = games.CandyBar.GetPro();
-        shiningVeil = games.ShiningVeil.GetPro();
-        doubleSpeed = games.MinDoubleSpeed.GetPro();
-    } else if (control != nullptr) {
-        wf::Log::Error("m_SmallGameManager");
-    }
-    const double n = GetBossNumPro(boss_idx);
-    return MonsterFormulas::GetBossCoins(hp, e, candyBar, shiningVeil, doubleSpeed, n, CheckBoss());
-}
-
-double MonstersConfig::GetBossCoins(int boss_idx, bool flag) {
-    const double coins = BossCoins(boss_idx);
-    // The gold store refuses (and logs) a credit that floored to 0.
-    UserControl* control = Control();
-    if (flag && control != nullptr) control->SetCoins(CoinType::GoldenCoin, coins, false);
-    return coins;
-}
-
-void MonstersConfig::SetL(GameStateType type) const {
-    UserControl* control = Control();
-    SavedData* state = PlayerState();
-    if (control == nullptr || state == nullptr) return;
-    SetL(state->ChallengeDatas, type, control->CheckInheritBuy(7209));
-}
-
-void MonstersConfig::GetAttackPower(MonsterData& data) const {
-    UserControl* control = Control();
-    const SavedData* state = PlayerState();
-    if (control == nullptr || state == nullptr) return;
-    GetAttackPower(data, state->BuildingsProduceSum, control->GetEffectDataValue(EffectType::MonsterOneProduce),
-                   control->GetEffectDataValue(EffectType::MonsterProduce),
-                   control->GetEffectDataValue(EffectType::MonsterTotalProducePro));
-}
-
-double MonstersConfig::GetAttSum(const MonsterData& data, SkillAttType type, bool isDouble) const {
-    UserControl* control = Control();
-    if (control == nullptr) return 0;
-    const CharacterData* eq = control->GetCharacterDatasByID(data.ID);
-    const bool colour = control->CheckInheritBuy(MonsterFormulas::ColourNode(data.ID));
-    return GetAttSum(data, eq != nullptr ? *eq : CharacterData{}, type, isDouble, colour);
-}
-
-int MonstersConfig::AttRange(int id) const {
-    UserControl* control = Control();
-    const MonsterData* data = control != nullptr ? control->GetMonsterDataByID(id) : nullptr;
-    return MonsterFormulas::AttRange(data != nullptr ? GetAttSum(*data, SkillAttType::NormalAttack, false) : 0);
 }

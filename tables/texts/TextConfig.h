@@ -10,7 +10,7 @@
 
 #include "engine/OrderedMap.h"
 #include "tables/texts/ScreenText.h"
-#include "tables/texts/TextType.h"
+#include "core/state/TextType.h"
 
 class TextConfig {
 public:

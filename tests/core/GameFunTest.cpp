@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TextsFixture.h"
-#include "core/tools/GameFun.h"
+#include "panels/GameFun.h"
 #include "engine/Random.h"
 
 using Common::GameFun;

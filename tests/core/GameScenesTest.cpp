@@ -10,7 +10,7 @@
 
 #include "NetSettings.h"
 #include "app/ApplicationOptions.h"
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
 #include "core/scenes/StartGameControl.h"

@@ -12,7 +12,7 @@
 
 #include "NetSettings.h"
 #include "TestContext.h"
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/net/LoginControl.h"
 #include "engine/Application.h"
 #include "engine/HeadlessRunner.h"

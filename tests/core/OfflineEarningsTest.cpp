@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/scenes/GameControl.h"
 #include "core/scenes/GameOffLineView.h"
 #include "core/tools/ToolsManager.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "core/scenes/FeelControl.h"
 #include "engine/HeadlessRunner.h"

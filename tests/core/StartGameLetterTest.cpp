@@ -11,7 +11,7 @@
 #include "CaseNames.h"
 #include "NetChainFixture.h"
 #include "TestOutput.h"
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/scenes/StartGameControl.h"
 #include "engine/Resources.h"
 #include "engine/input/EventSystem.h"

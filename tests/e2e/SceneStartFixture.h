@@ -12,7 +12,7 @@
 
 #include "E2eSteps.h"
 #include "core/NetSettings.h"
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
 #include "engine/HeadlessRunner.h"

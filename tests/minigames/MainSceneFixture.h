@@ -10,7 +10,7 @@
 
 #include "TestOutput.h"
 #include "core/EconomyFixture.h"
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/scenes/FeelControl.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/Template.h"

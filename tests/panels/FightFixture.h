@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/EconomyFixture.h"
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/scenes/MonsterControl.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/input/EventSystem.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/SpineFixture.h"
 #include "core/loop/UserControl.h"
 #include "core/scenes/FeelControl.h"

@@ -1,4 +1,4 @@
-#include "core/tools/GameFun.h"
+#include "panels/GameFun.h"
 
 #include "core/tools/ToolsManager.h"
 #include "engine/Log.h"

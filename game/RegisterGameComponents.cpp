@@ -1,4 +1,4 @@
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 
 #include "core/loop/UserControl.h"
 #include "core/net/LoginControl.h"

@@ -1,4 +1,4 @@
-#include "core/scenes/SceneButtons.h"
+#include "core/view/SceneButtons.h"
 
 #include "core/tools/ToolsManager.h"
 

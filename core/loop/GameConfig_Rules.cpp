@@ -13,12 +13,10 @@
 #include "core/loop/UserControl.h"
 #include "core/tools/ToolsManager.h"
 #include "engine/Log.h"
-#include "minigames/SmallGameManager.h"
-#include "panels/BaseBarView.h"
-#include "panels/TipsView.h"
-#include "panels/UIControl.h"
+#include "core/loop/PlayerState.h"
+#include "core/view/MiniGamePort.h"
+#include "core/view/ViewPort.h"
 #include "tables/GameConfig.h"
-#include "tables/small/PlayerState.h"
 
 namespace {
 
@@ -95,9 +93,9 @@ double HeroAttack(const GameConfig& hub, UserControl& control) {
     return hub.m_MonstersConfig.GetAttSum(*hero, SkillAttType::NormalAttack, false);
 }
 
-int BoughtEasterRecipes(UserControl& control) {
+int BoughtEasterRecipes(UserControl& control, const MiniGamePort& games) {
     int count = 0;
-    for (const auto& [id, kind] : control.m_SmallGameManager->Easter.GetUpgrade()) {
+    for (const auto& [id, kind] : games.EasterUpgrade()) {
         count += control.CheckBuffBuy(id) ? 1 : 0;
     }
     return count;
@@ -263,9 +261,9 @@ double GameConfig::GetUnlockTypeValue(int id, UnlockType unlockType, double prim
         case UnlockType::ClickGoldenCookiesNum:
             return data.DevilsEyeClickGoldenCookiesNum;
         case UnlockType::ChristmaLevel:
-            return control->m_SmallGameManager ? control->m_SmallGameManager->Christmas.GetUpgrade1Buy() : 0;
+            return MiniGames() ? MiniGames()->ChristmasUpgrade1Buy() : 0;
         case UnlockType::BuyEggs:
-            return control->m_SmallGameManager ? BoughtEasterRecipes(*control) : 0;
+            return MiniGames() ? BoughtEasterRecipes(*control, *MiniGames()) : 0;
         case UnlockType::MagicStartNum:
             return data.MagicArrayNum;
         case UnlockType::InheritsNum:
@@ -312,10 +310,8 @@ bool GameConfig::Receive(RewardType type, int value, bool, CallbackFun5 done) {
         return false;
     }
     control->SetCoins(CoinType::GoldenCoin, amount, false);
-    if (TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView)) {
-        tips->ShowInformation(TextType::InformationTitle,
-                              m_TextConfig.GetText(TextType::Config142, ToolsManager::NumFormat(amount)), 2);
-    }
+    Views().ShowInformation(TextType::InformationTitle,
+                            m_TextConfig.GetText(TextType::Config142, ToolsManager::NumFormat(amount)), 2);
     if (done) done(true, "", value);
     return true;
 }
@@ -328,7 +324,7 @@ bool GameConfig::ReceiveAnswer(bool ret, const std::string& str, int magicBottle
     UserControl* control = ControlWithPlayer();
     if (control == nullptr || !control->GetCurrency(ret, str, true)) return false;
     if (magicBottle != 0) {
-        if (BaseBarView* bar = UIControl::Find<BaseBarView>(ViewType::BaseBarView)) bar->ChangeMagicBottle(magicBottle);
+        Views().ChangeMagicBottle(magicBottle);
     }
     return true;
 }

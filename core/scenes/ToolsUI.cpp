@@ -1,4 +1,4 @@
-#include "core/tools/ToolsUI.h"
+#include "core/scenes/ToolsUI.h"
 
 #include <cmath>
 #include <memory>
@@ -17,7 +17,6 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
 wf::Vec3 ToolsUI::g_TmpVector3{1, 1, 1};
@@ -256,26 +255,6 @@ void ToolsUI::SetUpgradeView(const UpgradeList& dic, wf::GameObject* Upgrade, Te
     if (created && first) {
         if (wf::Toggle* toggle = first->GetComponent<wf::Toggle>()) toggle->SetIsOn(true);
     }
-}
-
-void ToolsUI::SetPost(wf::GameObject* tr) {
-    if (!tr) return;
-    if (!GameControl::Instance) {
-        wf::Log::Error("SetPost: GameControl is null");
-        return;
-    }
-    wf::GameObject* registry = UIControl::Instance ? &UIControl::Instance->Owner() : nullptr;
-    wf::GameObject* bar = Child(registry, "ButtonBarView");
-    if (!bar) {
-        wf::Log::Error("SetPost: no UIControl/ButtonBarView");
-        return;
-    }
-    const float pin = GameControl::Instance->m_PintPos.y;
-    // The canvas is drawn in screen space: the bar's point converts without a UI camera.
-    const wf::Vec2 a = CTUtils::World2UI(true, CTUtils::WorldPosition(*bar), registry, nullptr, nullptr);
-    wf::RectTransform& t = tr->Transform();
-    t.anchoredPosition.y = pin;
-    t.sizeDelta = {0, pin + std::fabs(a.y) - 120};
 }
 
 void ToolsUI::SetBar(wf::GameObject* bar, double cmax, double max, const std::string& text) {

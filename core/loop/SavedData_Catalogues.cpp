@@ -1,15 +1,16 @@
-// SavedData: the procedures that walk the catalogues: a new player's record
-// (Init), the rebuild of a new round (Reset), the repair after every load
-// (CheckData) and the festival keep rule of a rebirth (CheckFestival).
+// SavedData: the procedures that walk the catalogues and read the live
+// session (clock, login, mini-games): a new player's record (Init), the
+// rebuild of a new round (Reset), the repair after every load (CheckData)
+// and the festival keep rule of a rebirth (CheckFestival).
 // Catalogue walks follow each catalogue's own order, which becomes the order
 // of the records (and of the saved text).
 #include "core/loop/UserControl.h"
 #include "core/net/LoginControl.h"
 #include "core/state/SavedData.h"
 #include "core/tools/ToolsManager.h"
+#include "core/view/MiniGamePort.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "minigames/SmallGameManager.h"
 #include "tables/GameConfig.h"
 
 namespace {
@@ -152,41 +153,15 @@ void SavedData::CheckData() {
 }
 
 bool SavedData::CheckFestival(int id) const {
-    UserControl* control = UserControl::Instance;
-    if (!control || !control->m_SmallGameManager) {
+    const MiniGamePort* games = UserControl::Instance ? MiniGames() : nullptr;
+    if (!games) {
         wf::Log::Error("CheckFestival: no SmallGameManager");
         return false;
     }
-    const SmallGameManager& m = *control->m_SmallGameManager;
-    // The first list holding the id decides, in this order: 10020 and 10021
-    // are asked before 10016 to 10019.
-    const struct {
-        const UpgradeList& list;
-        int keepNode;
-    } sets[] = {
-        {m.Christmas.GetUpgrade2(), 7147},      {m.Easter.GetUpgrade(), 7146},
-        {m.Halloween.GetUpgrade(), 7148},       {m.ValentinesDay.GetUpgrade(), 7149},
-        {m.BusinessFestival.GetUpgrade(), 7150}, {m.LaborDay.GetUpgrade(), 7157},
-        {m.ChildrenDay.GetUpgrade(), 7158},     {m.News.GetUpgrade(), 7172},
-        {m.DuanFestival.GetUpgrade(), 7189},    {m.WorldHealthDay.GetUpgrade2(), 7211},
-        {m.NationalDay.GetUpgrade2(), 7213},    {m.PumpkinCake.GetUpgrade(), 7245},
-        {m.Festival10012.GetUpgrade(), 7250},   {m.Festival10013.GetUpgrade(), 7255},
-        {m.Festival10020.GetUpgrade(), 7279},   {m.Festival10021.GetUpgrade(), 7282},
-        {m.Festival10016.GetUpgrade(), 7260},   {m.Festival10017.GetUpgrade(), 7269},
-        {m.Festival10018.GetUpgrade(), 7272},   {m.Festival10019.GetUpgrade(), 7275},
-        {m.Festival10022.GetUpgrade(), 7285},   {m.Festival10023.GetUpgrade(), 7288},
-        {m.Festival10024.GetUpgrade(), 7290},   {m.Festival10025.GetUpgrade(), 7293},
-        {m.Festival10026.GetUpgrade(), 7296},   {m.Festival10027.GetUpgrade(), 7299},
-        {m.Festival10028.GetUpgrade(), 7303},   {m.Festival10029.GetUpgrade(), 7307},
-        {m.Festival10030.GetUpgrade(), 7310},   {m.Festival10031.GetUpgrade(), 7317},
-        {m.Festival10032.GetUpgrade(), 7320},
-    };
-    for (const auto& set : sets) {
-        if (!set.list.Contains(id)) continue;
-        // Refused inside their own sets: 6518 (Easter), 6225 and 6226 (news).
-        if (id == 6518 || id == 6225 || id == 6226) return false;
-        const InheritData* node = InheritDatas.Find(set.keepNode);
-        return node && node->S == InfoState::B;
-    }
-    return false;
+    const int keepNode = games->FestivalKeepNode(id);
+    if (keepNode == 0) return false;
+    // Refused inside their own sets: 6518 (Easter), 6225 and 6226 (news).
+    if (id == 6518 || id == 6225 || id == 6226) return false;
+    const InheritData* node = InheritDatas.Find(keepNode);
+    return node && node->S == InfoState::B;
 }

@@ -13,7 +13,7 @@
 #include "core/state/EnumNames.h"
 #include "engine/Math.h"
 #include "core/state/UpgradeList.h"
-#include "tables/texts/TextType.h"
+#include "core/state/TextType.h"
 
 namespace wf {
 class GameObject;

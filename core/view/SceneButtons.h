@@ -10,9 +10,9 @@
 
 #include "engine/Handle.h"
 
-#include "tables/audio/AudioClipType.h"
+#include "core/state/AudioClipType.h"
 #include "tables/texts/ScreenText.h"
-#include "tables/texts/TextType.h"
+#include "core/state/TextType.h"
 
 namespace wf {
 class GameObject;
