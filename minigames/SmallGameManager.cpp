@@ -5,6 +5,8 @@
 
 void std::default_delete<SmallGameManager>::operator()(SmallGameManager* games) const { delete games; }
 
+std::unique_ptr<SmallGameManager> MakeSmallGameManager() { return std::make_unique<SmallGameManager>(); }
+
 SmallGameManager::SmallGameManager() { InstallMiniGames(this); }
 
 SmallGameManager::~SmallGameManager() { UninstallMiniGames(this); }

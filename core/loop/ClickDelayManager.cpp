@@ -1,8 +1,7 @@
 #include "core/loop/ClickDelayManager.h"
 
+#include "core/view/ViewPort.h"
 #include "engine/Log.h"
-#include "panels/TipsView.h"
-#include "panels/UIControl.h"
 
 void ClickDelayManager::Update() {
     otherStus.clear();
@@ -15,9 +14,7 @@ void ClickDelayManager::Update() {
 
 bool ClickDelayManager::Check(const std::string& name, int ticks) {
     if (m_Dic.Contains(name)) {
-        if (TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView)) {
-            tips->ShowInformation(TextType::InformationErrorTitle, "操作过于频繁请稍后再试！", 2);
-        }
+        Views().ShowInformation(TextType::InformationErrorTitle, "操作过于频繁请稍后再试！", 2);
         return true;
     }
     Add(name, ticks);

@@ -18,12 +18,10 @@
 #include "core/tools/JsonReader.h"
 #include "core/tools/ToolsJson.h"
 #include "core/tools/ToolsManager.h"
+#include "core/view/ViewPort.h"
 #include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
-#include "panels/BaseBarView.h"
-#include "panels/TipsView.h"
-#include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 #include "wire/Replies.h"
 
@@ -40,13 +38,9 @@ std::string Text(const GameConfig* hub, TextType type, T param) {
     return hub ? hub->m_TextConfig.GetText(type, param) : "";
 }
 
-void ShowTip(TextType title, const std::string& text, float time) {
-    if (auto* tips = UIControl::Find<TipsView>(ViewType::TipsView)) tips->ShowInformation(title, text, time);
-}
+void ShowTip(TextType title, const std::string& text, float time) { Views().ShowInformation(title, text, time); }
 
-void ChangeMagicBottle(int change) {
-    if (auto* bar = UIControl::Find<BaseBarView>(ViewType::BaseBarView)) bar->ChangeMagicBottle(change);
-}
+void ChangeMagicBottle(int change) { Views().ChangeMagicBottle(change); }
 
 // Whether the download reply holds `data` as a string. A reply without it (or
 // with null) is not "the server holds nothing": treating it so would make a

@@ -4,11 +4,10 @@
 #include "core/loop/PlayerRecords.h"
 #include "core/state/SavedData.h"
 #include "core/state/UserInfo.h"
+#include "core/view/MiniGamePort.h"
+#include "core/view/ViewPort.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
-#include "minigames/SmallGameManager.h"
-#include "panels/MonstersView.h"
-#include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
 double ProductionRun::Queries::GetEffectDataValue(EffectType type) const { return effects_.Get(type); }
@@ -40,9 +39,10 @@ wf::Routine ProductionRun::TimeroutCalcBuildingsProduce(float timerout) {
 ProduceRunFactors ProductionRun::StartCalcBuildings() {
     ProduceRunSources sources;
     sources.magicCoinHistory = data_->MagicCoinHistory;
-    if (smallGames_) {
-        sources.doubleAttPro = smallGames_->MinDoubleAtt.GetPro();
-        sources.goldSwitchPro = smallGames_->GoldSwitch.GetPro();
+    MiniGamePort* games = smallGames_ ? MiniGames() : nullptr;
+    if (games) {
+        sources.doubleAttPro = games->DoubleAttPro();
+        sources.goldSwitchPro = games->GoldSwitchPro();
     }
     sources.cumulativeConsumption = account_.CumulativeConsumption;
     return StartProduceRun(queries_, hub_->m_OthersConfig.GetCandleBuffs(), sources);
@@ -81,10 +81,7 @@ void ProductionRun::EndCalcBuildings(double buildingsProduceSum) {
                                                         SkillAttType::NormalAttack, false,
                                                         records_.CheckInheritBuy(MonsterFormulas::ColourNode(id)));
     }
-    if (MonstersView* view = UIControl::Find<MonstersView>(ViewType::MonstersView)) {
-        view->ChangeAtt();
-        view->UPAtt();
-    }
+    Views().ChangeAttack();
 }
 
 wf::Routine ProductionRun::Calcbuildings(float timerout) {

@@ -9,21 +9,17 @@
 #include "core/loop/Wallet.h"
 #include "core/state/SavedData.h"
 #include "core/tools/ToolsManager.h"
+#include "core/view/MiniGamePort.h"
+#include "core/view/ViewPort.h"
 #include "engine/EventBus.h"
 #include "engine/Log.h"
-#include "minigames/SmallGameManager.h"
-#include "panels/BaseBarView.h"
-#include "panels/TipsView.h"
-#include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
 namespace {
 
 std::string Num(double v) { return ToolsManager::NumberText(v); }
 
-void Toast(TextType title, const std::string& text, float time) {
-    if (TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView)) tips->ShowInformation(title, text, time);
-}
+void Toast(TextType title, const std::string& text, float time) { Views().ShowInformation(title, text, time); }
 
 }  // namespace
 
@@ -46,7 +42,9 @@ bool Purchases::BuyBuildingLevel(int id, int level) {
         wf::EventBus::Shared().Publish("BuffTotalPriceChange");
     }
     production_.CalcBuildingsProduce();
-    if (smallGames_) smallGames_->LaborDay.CheckBuff();
+    if (smallGames_) {
+        if (MiniGamePort* games = MiniGames()) games->CheckLaborDayBuff();
+    }
     return true;
 }
 
@@ -134,7 +132,7 @@ bool Purchases::BuyQuality(int id) {
 void Purchases::CallbackBuyQuality(bool ret, const std::string& str, int magicBottle, int id) {
     if (!cloud_.GetCurrency(ret, str, true)) return;
     if (magicBottle != 0) {
-        if (auto* bar = UIControl::Find<BaseBarView>(ViewType::BaseBarView)) bar->ChangeMagicBottle(magicBottle);
+        Views().ChangeMagicBottle(magicBottle);
     }
     const BuildingInfo* info = hub_->m_BuildingsConfig.GetBuildingInfosByID(id);
     if (info == nullptr) return;

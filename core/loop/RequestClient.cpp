@@ -7,13 +7,12 @@
 #include "core/net/Timestamp.h"
 #include "core/net/UtilsManager.h"
 #include "core/state/UserInfo.h"
+#include "core/view/ViewPort.h"
 #include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/http/HttpClient.h"
-#include "panels/TipsView.h"
-#include "panels/UIControl.h"
 #include "platform/StoreService.h"
 #include "tables/GameConfig.h"
 #include "wire/Endpoints.h"
@@ -52,10 +51,8 @@ wf::Routine RequestClient::Upload(std::string url, std::string data, ExitGameTyp
         // A player who asked to leave or log out must hear that it did not happen.
         wf::Log::Info(request->Error());
         if (exitGameType != ExitGameType::Empty) {
-            if (auto* tips = UIControl::Find<TipsView>(ViewType::TipsView)) {
-                tips->ShowInformation(TextType::InformationErrorTitle,
-                                      hub_ ? hub_->m_TextConfig.GetText(TextType::Config62) : std::string(), 2);
-            }
+            Views().ShowInformation(TextType::InformationErrorTitle,
+                                    hub_ ? hub_->m_TextConfig.GetText(TextType::Config62) : std::string(), 2);
         }
         co_return;
     }

@@ -5,14 +5,10 @@
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
 #include "core/tools/ToolsManager.h"
+#include "core/view/ViewPort.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "minigames/SmallGameManager.h"
-#include "panels/ButtonBarView.h"
-#include "panels/ChallengeView.h"
-#include "panels/MonstersView.h"
-#include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
 UserControl* UserControl::Instance = nullptr;
@@ -82,23 +78,19 @@ void UserControl::UpdateActivity() {
     if (!m_SData) return;
     m_SData->AccumulatedGameTimer += 1;
     m_SData->MagicArrayNumUpTimer += 1;
-    if (m_SmallGameManager) m_SmallGameManager->Update();
+    if (MiniGamePort* games = OwnedMiniGames()) games->Update();
 
     GameConfig* hub = GameConfig::Instance;
     if (!hub) return;
     // Each catalogue is scanned every other second.
     if (m_CurrentTimer % 2 == 1) {
         if (hub->m_AchievementsConfig.CheckAchievementUnlock() >= 1) {
-            if (auto* bar = UIControl::Find<ButtonBarView>(ViewType::ButtonBarView)) {
-                bar->ShowRedDot(FunType::ButtonAchievements, true);
-            }
+            Views().ShowRedDot(FunType::ButtonAchievements, true);
             // Production depends on the number of unlocked achievements.
             CalcBuildingsProduce();
         }
     } else if (hub->m_BuffsConfig.CheckBuffUnlock() >= 1) {
-        if (auto* bar = UIControl::Find<ButtonBarView>(ViewType::ButtonBarView)) {
-            bar->ShowRedDot(FunType::ButtonBuffs, true);
-        }
+        Views().ShowRedDot(FunType::ButtonBuffs, true);
     }
 }
 
@@ -112,8 +104,8 @@ void UserControl::SetGameState(GameState state) {
     m_SData->IsGameState = state;
     switch (state) {
         case GameState::StartGame:
-            if (auto* fight = UIControl::Find<ChallengeView>(ViewType::ChallengeView)) fight->StartBattle();
-            if (auto* row = UIControl::Find<MonstersView>(ViewType::MonstersView)) row->Init();
+            Views().StartBattle();
+            Views().InitMonsters();
             break;
         case GameState::StopGame:
             SavePlyaerData(ExitGameType::Empty, "进入魔法阵提升");
@@ -179,12 +171,14 @@ void UserControl::StartSession() {
         return;
     }
     InitEffectDataValue();
-    m_SmallGameManager = std::make_unique<SmallGameManager>();
+    m_SmallGameManager = MakeSmallGameManager();
     Calc();
     m_SessionReady = true;
     SetGameState(GameState::Empty);
     if (GetEngine()) ToolsManager::LoadScene("Main");
 }
+
+MiniGamePort* UserControl::OwnedMiniGames() const { return m_SmallGameManager ? MiniGames() : nullptr; }
 
 void UserControl::Calc() { effects_.Rebuild(GameConfig::Instance, m_SData.get()); }
 
@@ -196,9 +190,8 @@ void UserControl::SendGet(const std::string& url, void (UserControl::*handler)(b
 
 // The festival id of the season being played, 0 when none runs.
 int UserControl::CurrentFestivalID() const {
-    if (!m_SmallGameManager) return 0;
-    const Festival* festival = m_SmallGameManager->Christmas.GetFestivalByID();
-    return festival ? festival->FestivalID : 0;
+    const MiniGamePort* games = OwnedMiniGames();
+    return games ? games->PlayingFestivalID() : 0;
 }
 
 void UserControl::InitFunDic(FunType type, wf::GameObject* go, bool active) {

@@ -45,6 +45,10 @@
 
 class SmallGameManager;
 
+// Makes the mini-game manager; defined with it, so the controller owns one
+// without seeing its definition.
+std::unique_ptr<SmallGameManager> MakeSmallGameManager();
+
 class UserControl : public wf::Component {
 public:
     static UserControl* Instance;
@@ -315,6 +319,8 @@ private:
     // A save asked for outside StartGame, uploaded on the first tick back in it.
     bool m_SavePending = false;
     std::string m_SavePendingMessage;
+    // The mini-game port while the controller owns a manager, else nullptr.
+    MiniGamePort* OwnedMiniGames() const;
 
     // The members each concern lives in; declared after the state they refer to.
     EffectTable effects_{m_EffectDataValue};

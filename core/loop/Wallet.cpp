@@ -7,16 +7,12 @@
 #include "core/loop/PurchaseRules.h"
 #include "core/state/SavedData.h"
 #include "core/tools/ToolsManager.h"
+#include "core/view/ViewPort.h"
 #include "engine/EventBus.h"
 #include "engine/Log.h"
-#include "panels/BaseBarView.h"
-#include "panels/TipsView.h"
-#include "panels/UIControl.h"
 #include "tables/GameConfig.h"
 
 namespace {
-
-BaseBarView* Bar() { return UIControl::Find<BaseBarView>(ViewType::BaseBarView); }
 
 void RefusedLine(CoinType type, double val) {
     wf::Log::Error("val:" + ToolsManager::NumberText(val) + ",type:" + NameOf(type));
@@ -38,16 +34,14 @@ void Wallet::SetCoins(CoinType type, double val, bool flag) {
     SavedData& data = *data_;
     data.Coins[CoinType::GoldenCoin] += val;
     if (flag) {
-        if (TipsView* tips = UIControl::Find<TipsView>(ViewType::TipsView)) {
-            tips->ShowInformation(TextType::InformationTitle,
-                                  hub_->m_TextConfig.GetText(TextType::Config142, ToolsManager::NumFormat(val)), 2);
-        }
+        Views().ShowInformation(TextType::InformationTitle,
+                                hub_->m_TextConfig.GetText(TextType::Config142, ToolsManager::NumFormat(val)), 2);
     }
-    if (BaseBarView* bar = Bar()) bar->ChangeCoin(val);
+    Views().ChangeCoin(val);
     data.Coins[CoinType::GoldenCoinSum] += val;
     data.GoldenCoinHistory += val;
     data.Coins[CoinType::MagicCoinRound] = MagicCoinRoundOf(records_.GetSumMagicCoin(), data.MagicCoinHistory);
-    if (BaseBarView* bar = Bar()) bar->ChangeMagicCoinRound();
+    Views().ChangeMagicCoinRound();
     if (festivalID_() == 9005) data.Coins[CoinType::GoldenValentinesDay] += val;
     wf::EventBus::Shared().Publish("GoldenCoinChange");
 }
@@ -60,7 +54,7 @@ bool Wallet::ReduceCoins(CoinType type, double val) {
     if (GetCoins(CoinType::GoldenCoin) < val) return false;
     SavedData& data = *data_;
     data.Coins[CoinType::GoldenCoin] -= val;
-    if (BaseBarView* bar = Bar()) bar->ChangeCoin(-val);
+    Views().ChangeCoin(-val);
     if (festivalID_() == 9007) data.Coins[CoinType::GoldenBusinessFestival] += val;
     wf::EventBus::Shared().Publish("GoldenCoinChange");
     return true;

@@ -8,15 +8,12 @@
 #include "engine/EventBus.h"
 #include "engine/Log.h"
 #include "engine/http/FakeHttpClient.h"
+#include "tests/RecordingViewPort.h"
 
 namespace {
 
 class UserControlCoinsTest : public EconomyFixture {
 protected:
-    void SetUp() override {
-        EconomyFixture::SetUp();
-        AddPanels();
-    }
     // Counts the events of one name from now on.
     int& Count(const std::string& name) {
         counts_.push_back(std::make_unique<int>(0));
@@ -26,6 +23,7 @@ protected:
     }
     std::vector<std::unique_ptr<int>> counts_;
     std::vector<wf::Subscription> subs_;
+    RecordingViewPort views_;
 };
 
 const double kBadAmounts[] = {0, -5, std::nan(""), std::numeric_limits<double>::infinity(),
@@ -48,12 +46,12 @@ TEST_F(UserControlCoinsTest, SetCoinsEarnsGoldAndKeepsTheCounters) {
     EXPECT_EQ(Coin(CoinType::MagicCoinRound), 0);
     EXPECT_EQ(Coin(CoinType::GoldenValentinesDay), 0);
     EXPECT_EQ(changes, 1);
-    EXPECT_TRUE(log.Contains("ChangeCoin:5"));
-    EXPECT_TRUE(log.Has("ChangeMagicCoinRound"));
-    EXPECT_FALSE(log.Contains("ShowInformation"));
+    EXPECT_TRUE(views_.Has("ChangeCoin", "5"));
+    EXPECT_EQ(views_.Count("ChangeMagicCoinRound"), 1);
+    EXPECT_EQ(views_.Count("ShowInformation"), 0);
 
     control_->SetCoins(CoinType::GoldenCoin, 1234, true);
-    EXPECT_TRUE(log.Contains("ShowInformation:InformationTitle,恭喜您，获得金币：" + ToolsManager::NumFormat(1234) + ",2"));
+    EXPECT_TRUE(views_.Has("ShowInformation", "InformationTitle,恭喜您，获得金币：" + ToolsManager::NumFormat(1234) + ",2"));
     EXPECT_EQ(changes, 2);
 }
 
@@ -69,7 +67,7 @@ TEST_F(UserControlCoinsTest, SetCoinsRefusesOtherTypesAndBadAmounts) {
     EXPECT_EQ(Coin(CoinType::GoldenCoinSum), 0);
     EXPECT_EQ(Player().GoldenCoinHistory, 0);
     EXPECT_EQ(changes, 0);
-    EXPECT_FALSE(log.Contains("ShowInformation"));
+    EXPECT_TRUE(views_.calls.empty());
 }
 
 TEST_F(UserControlCoinsTest, MagicCoinsOfTheRound) {
@@ -96,7 +94,7 @@ TEST_F(UserControlCoinsTest, ReduceCoinsSpendsOnlyWhatIsThere) {
     Coin(CoinType::GoldenCoin) = 100;
     EXPECT_TRUE(control_->ReduceCoins(CoinType::GoldenCoin, 100));
     EXPECT_EQ(Coin(CoinType::GoldenCoin), 0);
-    EXPECT_TRUE(log.Contains("ChangeCoin:-100"));
+    EXPECT_TRUE(views_.Has("ChangeCoin", "-100"));
     EXPECT_EQ(changes, 1);
     // Spending leaves the earning counters alone.
     EXPECT_EQ(Coin(CoinType::GoldenCoinSum), 0);
@@ -221,7 +219,7 @@ TEST_F(UserControlCoinsTest, RecipesAndTheirGrants) {
     ASSERT_TRUE(control_->BuyBuff(6225, true));
     EXPECT_EQ(Player().BuffDatas[6225].S, InfoState::B);
     EXPECT_NEAR(Coin(CoinType::GoldenCoin), 1200, 1e-9);
-    EXPECT_TRUE(log.Contains("ShowInformation:InformationTitle,恭喜您，获得金币："));
+    EXPECT_EQ(views_.Last("ShowInformation").rfind("InformationTitle,恭喜您，获得金币：", 0), 0u);
     control_->Calc();
 
     // With flag the state must be U; without it (festival drops) it is not tested.
@@ -275,7 +273,7 @@ TEST_F(UserControlCoinsTest, QualityCapAndRequest) {
     control_->m_BuyQualityID = 0;
     EXPECT_FALSE(control_->BuyQuality(1005));
     EXPECT_EQ(control_->m_BuyQualityID, 0);
-    EXPECT_TRUE(log.Contains("ShowInformation:Config84,"));
+    EXPECT_EQ(views_.Last("ShowInformation").rfind("Config84,", 0), 0u);
     Player().BuildingStatisticsDatas.Erase(1006);
     EXPECT_FALSE(control_->BuyQuality(1006));
     EXPECT_TRUE(log.Has("BuildingStatisticsDatas:1006"));
@@ -318,14 +316,14 @@ TEST_F(UserControlCoinsTest, AQualityPurchaseFromRequestToReply) {
     for (int i = 0; i < 5 && Player().BuildingStatisticsDatas[1005].Q == 10; ++i) runner_.Step();
     EXPECT_EQ(Player().BuildingStatisticsDatas[1005].Q, 11);
     EXPECT_EQ(Player().BuildingStatisticsDatas[1006].Q, 0);
-    EXPECT_TRUE(log.Has("ChangeMagicBottle:-110"));
+    EXPECT_TRUE(views_.Has("ChangeMagicBottle", "-110"));
     EXPECT_TRUE(log.Has("CalcBuildingsProduce"));
-    EXPECT_TRUE(log.Contains("ShowInformation:Config83,恭喜您，邪恶魔法品质提升至11级,1."));
+    EXPECT_TRUE(views_.Has("ShowInformation", "Config83,恭喜您，邪恶魔法品质提升至11级,1"));
 
     // At the cap: the toast and no request.
     Player().BuildingStatisticsDatas[1005].Q = 20;
     EXPECT_FALSE(control_->BuyQuality(1005));
-    EXPECT_TRUE(log.Contains("ShowInformation:Config84,已经是最高品质,2."));
+    EXPECT_TRUE(views_.Has("ShowInformation", "Config84,已经是最高品质,2"));
     EXPECT_EQ(http.Requests().size(), 1u);
 }
 

@@ -17,6 +17,7 @@
 #include "panels/ChallengeView.h"
 #include "panels/MonstersView.h"
 #include "panels/UIControl.h"
+#include "tests/RecordingViewPort.h"
 #include "tests/core/SpineFixture.h"
 
 using StateTest = SpineFixture;
@@ -30,11 +31,12 @@ TEST_F(StateTest, FirstChangeNamesTheStateTheSaveCameWith) {
 }
 
 TEST_F(StateTest, WithoutASaveAStateChangeOnlyLogs) {
+    RecordingViewPort views;
     wf::LogCapture log;
     control_->SetGameState(GameState::StartGame);
     control_->SetGameState(GameState::DelReStartGame);
     EXPECT_TRUE(log.Has("GameState  to: StartGame"));
-    EXPECT_FALSE(log.Has("StartBattle"));
+    EXPECT_TRUE(views.calls.empty());
     EXPECT_FALSE(log.Has("DelGameData"));
     EXPECT_EQ(control_->m_SData, nullptr);
 }

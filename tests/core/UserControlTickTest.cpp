@@ -10,8 +10,7 @@
 #include "CaseNames.h"
 #include "engine/Log.h"
 #include "minigames/SmallGameManager.h"
-#include "panels/ButtonBarView.h"
-#include "panels/UIControl.h"
+#include "tests/RecordingViewPort.h"
 #include "tests/core/SpineFixture.h"
 
 using TickTest = SpineFixture;
@@ -128,9 +127,7 @@ TEST_F(TickTest, PlayTimersCountOnlyInStartGame) {
 // Odd ticks run the achievement pass only, even ticks the recipe pass only;
 // only a new achievement restarts production.
 TEST_F(TickTest, OddTicksCheckAchievementsEvenTicksRecipes) {
-    wf::GameObject* registry = runner_->GetEngine().CreateObject("UIControl");
-    runner_->GetEngine().CreateObject("ButtonBarView", registry)->AddComponent<ButtonBarView>();
-    registry->AddComponent<UIControl>();
+    RecordingViewPort views;
     SavedData& data = ReadyPlayer(GameState::StartGame);
     auto achievements = [&] { return control_->GetAchievementDatasUlockCount(); };
     auto recipes = [&] {
@@ -145,18 +142,22 @@ TEST_F(TickTest, OddTicksCheckAchievementsEvenTicksRecipes) {
     const int a6 = achievements(), r6 = recipes();
 
     wf::LogCapture log7;
+    views.Clear();
     Ticks(1);
     EXPECT_EQ(recipes(), r6);
     const bool reached = achievements() > a6;
-    EXPECT_EQ(log7.Has("ShowRedDot:ButtonAchievements,True"), reached);
+    EXPECT_EQ(views.Has("ShowRedDot", "ButtonAchievements,true"), reached);
+    EXPECT_FALSE(views.Has("ShowRedDot", "ButtonBuffs,true"));
     EXPECT_EQ(log7.Has("CalcBuildingsProduce"), reached);
 
     const int a7 = achievements();
     wf::LogCapture log8;
+    views.Clear();
     Ticks(1);
     EXPECT_EQ(achievements(), a7);
     const bool unlocked = recipes() > r6;
-    EXPECT_EQ(log8.Has("ShowRedDot:ButtonBuffs,True"), unlocked);
+    EXPECT_EQ(views.Has("ShowRedDot", "ButtonBuffs,true"), unlocked);
+    EXPECT_FALSE(views.Has("ShowRedDot", "ButtonAchievements,true"));
     EXPECT_FALSE(log8.Has("CalcBuildingsProduce"));
 
     // With the unlock rules in place, these thresholds are met on both ticks.
