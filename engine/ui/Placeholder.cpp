@@ -72,15 +72,51 @@ std::vector<Vec2> Outline(Placeholder::Shape shape, const Rect& r) {
     return Renderer::RoundedOutline(r, std::min(r.width, r.height) * 0.18f);
 }
 
-bool Inside(const std::vector<Vec2>& polygon, Vec2 p) {
-    bool anyLeft = false, anyRight = false;
+// Marks in `inside` which of the points (xs[j], y) of one row of samples lie in
+// the convex `polygon`: none of its edges has the point on its left while
+// another has it on its right. The xs run one way (they come from a column
+// index through monotone steps), and each edge's cross product is monotone
+// along them, so each "left" or "right" holds on a prefix or a suffix of the
+// row, found by bisection with the very same products a test point by point
+// would compute: the marks are exactly those, at a fraction of the work.
+void RowInside(const std::vector<Vec2>& polygon, float y, const std::vector<float>& xs, std::vector<uint8_t>& inside,
+               std::vector<int>& lefts, std::vector<int>& rights) {
+    const int n = static_cast<int>(xs.size());
+    lefts.assign(static_cast<size_t>(n) + 1, 0);
+    rights.assign(static_cast<size_t>(n) + 1, 0);
+    // Adds one over the samples where `holds` holds, given that it holds on a prefix or a suffix.
+    const auto mark = [n](std::vector<int>& count, const auto& holds) {
+        const bool first = holds(0);
+        if (first == holds(n - 1)) {
+            if (first) ++count[0], --count[static_cast<size_t>(n)];
+            return;
+        }
+        int lo = 0, hi = n - 1;  // holds(lo) == first, holds(hi) != first
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            (holds(mid) == first ? lo : hi) = mid;
+        }
+        if (first) {
+            ++count[0], --count[static_cast<size_t>(hi)];
+        } else {
+            ++count[static_cast<size_t>(hi)], --count[static_cast<size_t>(n)];
+        }
+    };
     for (size_t i = 0; i < polygon.size(); ++i) {
         const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        anyLeft = anyLeft || cross > 0;
-        anyRight = anyRight || cross < 0;
+        const float across = (b.x - a.x) * (y - a.y);
+        const float slope = b.y - a.y;
+        const auto cross = [&](int j) { return across - slope * (xs[static_cast<size_t>(j)] - a.x); };
+        mark(lefts, [&](int j) { return cross(j) > 0; });
+        mark(rights, [&](int j) { return cross(j) < 0; });
     }
-    return !(anyLeft && anyRight);
+    inside.resize(static_cast<size_t>(n));
+    int left = 0, right = 0;
+    for (int j = 0; j < n; ++j) {
+        left += lefts[static_cast<size_t>(j)];
+        right += rights[static_cast<size_t>(j)];
+        inside[static_cast<size_t>(j)] = !(left > 0 && right > 0);
+    }
 }
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -100,19 +136,33 @@ std::shared_ptr<Texture> RenderCard(const std::vector<Vec2>& rimShape, const std
     if (!card) return nullptr;
     SDL_Surface* surface = card->Surface();
     constexpr int kSamples = 4;
+    // The samples' x run along the row, the same for every row.
+    std::vector<float> xs(static_cast<size_t>(width) * kSamples);
+    for (int x = 0; x < width; ++x) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+            xs[static_cast<size_t>(x * kSamples + sx)] =
+                rect.x + rect.width * (static_cast<float>(x) + (sx + 0.5f) / kSamples) / static_cast<float>(width);
+        }
+    }
+    std::vector<uint8_t> rowRim, rowInner;
+    std::vector<int> lefts, rights;
+    std::vector<int> rimCounts(static_cast<size_t>(width)), innerCounts(static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
         auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-        for (int x = 0; x < width; ++x) {
-            int inRim = 0, inInner = 0;
-            for (int sy = 0; sy < kSamples; ++sy) {
-                // Rows run from the top; local y runs up.
-                const float ly = rect.y + rect.height * (1 - (static_cast<float>(y) + (sy + 0.5f) / kSamples) / static_cast<float>(height));
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    const float lx = rect.x + rect.width * (static_cast<float>(x) + (sx + 0.5f) / kSamples) / static_cast<float>(width);
-                    inRim += Inside(rimShape, {lx, ly}) ? 1 : 0;
-                    inInner += Inside(innerShape, {lx, ly}) ? 1 : 0;
-                }
+        std::fill(rimCounts.begin(), rimCounts.end(), 0);
+        std::fill(innerCounts.begin(), innerCounts.end(), 0);
+        for (int sy = 0; sy < kSamples; ++sy) {
+            // Rows run from the top; local y runs up.
+            const float ly = rect.y + rect.height * (1 - (static_cast<float>(y) + (sy + 0.5f) / kSamples) / static_cast<float>(height));
+            RowInside(rimShape, ly, xs, rowRim, lefts, rights);
+            RowInside(innerShape, ly, xs, rowInner, lefts, rights);
+            for (size_t j = 0; j < xs.size(); ++j) {
+                rimCounts[j / kSamples] += rowRim[j];
+                innerCounts[j / kSamples] += rowInner[j];
             }
+        }
+        for (int x = 0; x < width; ++x) {
+            const int inRim = rimCounts[static_cast<size_t>(x)], inInner = innerCounts[static_cast<size_t>(x)];
             const float ar = alpha * static_cast<float>(inRim) / (kSamples * kSamples);
             const float ai = alpha * static_cast<float>(inInner) / (kSamples * kSamples);
             const float a = ai + ar * (1 - ai);

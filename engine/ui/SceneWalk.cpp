@@ -1,6 +1,8 @@
 #include "engine/ui/SceneWalk.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/render/RectMath.h"
 
@@ -15,6 +17,26 @@ namespace wf {
 
 namespace {
 const Rect kWholeCanvas{0, 0, Renderer::kCanvasWidth, Renderer::kCanvasHeight};
+
+// What the walk does with a component, found once per component class: three
+// dynamic casts on every component of every object, every frame, were most of
+// the walk's time. Every role is a single, non-virtual line from Component,
+// so the static casts below land where the dynamic ones did.
+struct Roles {
+    bool group = false;
+    bool mask = false;
+    bool drawable = false;
+};
+const Roles& RolesOf(Component& c) {
+    thread_local std::unordered_map<const std::type_info*, Roles> known;
+    auto [it, added] = known.try_emplace(&typeid(c));
+    if (added) {
+        it->second.group = dynamic_cast<CanvasGroup*>(&c) != nullptr;
+        it->second.mask = dynamic_cast<RectMask*>(&c) != nullptr;
+        it->second.drawable = dynamic_cast<Drawable*>(&c) != nullptr;
+    }
+    return it->second;
+}
 
 }  // namespace
 
@@ -64,16 +86,20 @@ void SceneWalk::Visit(GameObject& object, State state, std::vector<WalkItem>& ou
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* c = object.ComponentAt(i);
         if (!c->Enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+        const Roles& roles = RolesOf(*c);
+        if (roles.group) {
+            auto* group = static_cast<CanvasGroup*>(c);
             state.alpha *= group->alpha;
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-        } else if (auto* m = dynamic_cast<RectMask*>(c)) {
-            mask = m;
+        } else if (roles.mask) {
+            mask = static_cast<RectMask*>(c);
         }
     }
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* drawable = dynamic_cast<Drawable*>(object.ComponentAt(i));
-        if (!drawable || !drawable->Enabled()) continue;
+        Component* c = object.ComponentAt(i);
+        if (!RolesOf(*c).drawable) continue;
+        auto* drawable = static_cast<Drawable*>(c);
+        if (!drawable->Enabled()) continue;
         WalkItem& item = out.emplace_back();
         item.drawable = drawable;
         item.object = &object;

@@ -19,7 +19,10 @@
 #include "engine/Resources.h"
 #include "engine/render/Layout.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Presenter.h"
+#include "engine/ui/ScrollList.h"
+#include "panels/FullView.h"
 #include "panels/TipsView.h"
 #include "panels/UIControl.h"
 
@@ -96,7 +99,8 @@ TEST_F(MiniGameScreens, AHostedPanelIsATitledFrameOverADimmedBackdrop) {
 
 // ---- Every screen ----------------------------------------------------------------
 // Every panel and dialog of the main scene, opened as a player opens it: each
-// bottom-bar button clicked, each hosted panel shown in the host, each dialog
+// bottom-bar button clicked, the buildings shop after purchases, each hosted
+// panel shown in the host, each full-screen view, each dialog
 // and toast of the dialog layer. Each must open. The pictures go to
 // test-output/screens, or to $WF_SCREENS_DIR (scripts/screens puts them in
 // build/screens and makes a contact sheet of them).
@@ -146,6 +150,23 @@ TEST_F(Screens, EveryPanelAndDialogOpens) {
     }
     UIControl::Instance->ViewShow(ViewType::SystemViewEnd);
 
+    // The buildings shop after a round of purchases: every affordable row's buy button pressed, over and over.
+    ASSERT_TRUE(events_.Click(buttons + "/ButtonBuildings"));
+    auto* rows = runner_.Find("Canvas/UIControl/BuildingsView/View/Vertical Scroll View")->GetComponent<wf::ScrollList>();
+    for (int round = 0; round < 12; ++round) {
+        for (const auto& [index, row] : rows->ShownRows()) {
+            wf::GameObject* buy = row->Find("ButtonTr");
+            const wf::Vec2 at = wf::EventSystem::CentreOf(*buy);
+            if (!buy->GetComponent<wf::Button>()->IsInteractable() || events_.Raycast(at) != buy) continue;
+            events_.PointerDown(at);
+            events_.PointerUp(at);
+            runner_.Step();
+        }
+    }
+    EXPECT_GT(Player().BuildingDatas.Find(1001)->L, 1) << "the buy buttons bought nothing";
+    SaveScreen("02-shop-BuildingsView-played", 120);
+    UIControl::Instance->ViewShow(ViewType::SystemViewEnd);
+
     // Each hosted panel the host has a template for.
     std::vector<std::string> hosted;
     for (const auto& entry : fs::directory_iterator(wf::Resources::Root() + "/UIPrefabs/SmallGameView")) {
@@ -160,6 +181,16 @@ TEST_F(Screens, EveryPanelAndDialogOpens) {
         EXPECT_TRUE(Shown(std::string(kHost) + "/" + name)) << name << " does not open";
         SaveScreen("03-hosted-" + name);
         Host().Close();
+    }
+
+    // The full-screen views: the rebirth tree and the two catalogues.
+    FullView& full = *UIControl::Find<FullView>(ViewType::FullView);
+    for (FullViewType type : {FullViewType::InheritsView, FullViewType::ShowAchieviementsView, FullViewType::ShowBuffsView}) {
+        const std::string name = NameOf(type);
+        full.ShowView(type, true);
+        SaveScreen("05-full-" + name);
+        EXPECT_TRUE(Shown("Canvas/UIControl/FullView/" + name)) << name << " does not open";
+        full.Close();
     }
 
     // The dialog layer: every dialog, then the two toasts.
