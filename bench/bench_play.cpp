@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "core/RegisterGameComponents.h"
+#include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
 #include "core/state/RecordMembers.h"
 #include "e2e/E2eSteps.h"

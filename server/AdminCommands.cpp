@@ -19,6 +19,7 @@
 #include "server/SqliteStorage.h"
 #include "server/TextChecks.h"
 #include "server/WebServer.h"
+#include "wire/SettingsKeys.h"
 
 namespace wf::server {
 
@@ -181,12 +182,12 @@ int Init(const Arguments& a, std::ostream& out, std::ostream& err) {
     }
     // The pieces must always match the server's; the address is the user's once it is there,
     // unless --port asks for the server's own.
-    GameSettings::Values pieces = {{"SignPiece1", config.pieces[0]},
-                                   {"SignPiece2", config.pieces[1]},
-                                   {"SignPiece3", config.pieces[2]},
-                                   {"CommunityUrl", config.communityUrl}};
+    GameSettings::Values pieces = {{wire::kSignPieceSettings[0], config.pieces[0]},
+                                   {wire::kSignPieceSettings[1], config.pieces[1]},
+                                   {wire::kSignPieceSettings[2], config.pieces[2]},
+                                   {wire::kCommunityUrlSetting, config.communityUrl}};
     GameSettings::Values address = {
-        {"ServerScheme", "http"}, {"ServerHost", "127.0.0.1"}, {"ServerPort", std::to_string(config.port)}};
+        {wire::kSchemeSetting, "http"}, {wire::kHostSetting, "127.0.0.1"}, {wire::kPortSetting, std::to_string(config.port)}};
     if (a.Has("port")) pieces.insert(pieces.begin(), address.begin(), address.end());
     auto merged = GameSettings::Merge(settingsPath, pieces, a.Has("port") ? GameSettings::Values{} : address);
     if (!merged.setAside.empty())

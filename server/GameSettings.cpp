@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "server/JsonFile.h"
+#include "wire/SettingsKeys.h"
 
 namespace wf::server {
 
@@ -38,7 +39,7 @@ GameSettings::Merged GameSettings::Merge(const std::string& path, const Values& 
     for (const auto& [key, value] : values) JsonFile::SetString(doc, key, value);
     for (const auto& [key, value] : defaults)
         if (!doc.HasMember(key.c_str())) JsonFile::SetString(doc, key, value);
-    if (auto port = doc.FindMember("ServerPort"); port != doc.MemberEnd() && port->value.IsString())
+    if (auto port = doc.FindMember(wire::kPortSetting); port != doc.MemberEnd() && port->value.IsString())
         merged.port = port->value.GetString();
     JsonFile::Write(path, doc);
     return merged;

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "server/TextChecks.h"
+#include "wire/Replies.h"
 
 namespace wf::server {
 
@@ -28,23 +29,23 @@ bool ValidDate(int year, int month, int day) {
 }  // namespace
 
 std::optional<GiftType> GiftCodes::ParseType(std::string_view text) {
-    if (text == "Coin") return GiftType::Coin;
-    if (text == "MagicBottle") return GiftType::MagicBottle;
+    if (text == wire::kGiftCoin) return GiftType::Coin;
+    if (text == wire::kGiftMagicBottle) return GiftType::MagicBottle;
     return std::nullopt;
 }
 
-const char* GiftCodes::TypeName(GiftType type) { return type == GiftType::Coin ? "Coin" : "MagicBottle"; }
+const char* GiftCodes::TypeName(GiftType type) { return type == GiftType::Coin ? wire::kGiftCoin : wire::kGiftMagicBottle; }
 
 const char* GiftCodes::ReplyCode(GiftOutcome outcome) {
     switch (outcome) {
-        case GiftOutcome::Granted: return "OK";
-        case GiftOutcome::Unknown: return "submit_check_not";
-        case GiftOutcome::AlreadyRedeemed: return "submit_check_user_ok";
+        case GiftOutcome::Granted: return wire::kOk;
+        case GiftOutcome::Unknown: return wire::kGiftUnknown;
+        case GiftOutcome::AlreadyRedeemed: return wire::kGiftAlreadyRedeemed;
         case GiftOutcome::Expired:
-        case GiftOutcome::UsedUp: return "submit_check_user_times";
-        case GiftOutcome::WouldOverflow: return "error_balance";
+        case GiftOutcome::UsedUp: return wire::kGiftExpired;
+        case GiftOutcome::WouldOverflow: return wire::kErrorBalance;
     }
-    return "error_server";
+    return wire::kErrorServer;
 }
 
 std::optional<std::int64_t> GiftCodes::ParseExpiry(std::string_view text, const ServerClock& clock) {

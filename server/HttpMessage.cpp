@@ -14,20 +14,23 @@ int HexValue(char c) {
 }  // namespace
 
 std::string DecodeUrl(std::string_view text, bool plusAsSpace) {
-    std::string out;
-    out.reserve(text.size());
+    // Decoded text is never longer: written in place into a buffer of the input's size
+    // (an uploaded form is 90 KB, so the per-character append of a string shows).
+    std::string out(text.size(), '\0');
+    char* to = out.data();
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '%' && i + 2 < text.size()) {
             int high = HexValue(text[i + 1]), low = HexValue(text[i + 2]);
             if (high >= 0 && low >= 0) {
-                out += static_cast<char>(high * 16 + low);
+                *to++ = static_cast<char>(high * 16 + low);
                 i += 2;
                 continue;
             }
         }
-        out += plusAsSpace && c == '+' ? ' ' : c;
+        *to++ = plusAsSpace && c == '+' ? ' ' : c;
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 

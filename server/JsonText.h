@@ -9,5 +9,8 @@
 namespace wf::server {
 
 std::string JsonStringLiteral(std::string_view text);
+// The text a literal made by JsonStringLiteral stands for; throws std::runtime_error
+// when `literal` is not one JSON string.
+std::string JsonStringText(std::string_view literal);
 
 }  // namespace wf::server

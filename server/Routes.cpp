@@ -9,6 +9,8 @@
 
 #include "server/GiftCodes.h"
 #include "server/TextChecks.h"
+#include "wire/Endpoints.h"
+#include "wire/Replies.h"
 
 namespace wf::server {
 
@@ -21,7 +23,7 @@ class JsonReply {
 public:
     explicit JsonReply(std::string_view ret) {
         writer_.StartObject();
-        Text("ret", ret);
+        Text(wire::kRetKey, ret);
     }
     JsonReply& Text(const char* key, std::string_view value) {
         writer_.Key(key);
@@ -35,18 +37,18 @@ public:
     }
     JsonReply& Clock(const ServerClock& clock) {
         std::int64_t now = clock.Now();
-        return Int("timestamp", now).Int("dayOfYear", clock.DayOf(now).dayOfYear);
+        return Int(wire::kTimestampKey, now).Int(wire::kDayOfYearKey, clock.DayOf(now).dayOfYear);
     }
     JsonReply& User(const UserInfo& info) {
-        writer_.Key("userInfo");
+        writer_.Key(wire::kUserInfoKey);
         writer_.StartObject();
-        Int("FirstStartTimer", info.FirstStartTimer);
-        Int("LastStartDay", info.LastStartDay);
-        Int("AccumulatedDays", info.AccumulatedDays);
-        Int("MagicBottle", info.MagicBottle);
-        Int("DailyRewardsCount", info.DailyRewardsCount);
-        Int("DailyRewardsDay", info.DailyRewardsDay);
-        Int("CumulativeConsumption", info.CumulativeConsumption);
+        Int(wire::kFirstStartTimerKey, info.FirstStartTimer);
+        Int(wire::kLastStartDayKey, info.LastStartDay);
+        Int(wire::kAccumulatedDaysKey, info.AccumulatedDays);
+        Int(wire::kMagicBottleKey, info.MagicBottle);
+        Int(wire::kDailyRewardsCountKey, info.DailyRewardsCount);
+        Int(wire::kDailyRewardsDayKey, info.DailyRewardsDay);
+        Int(wire::kCumulativeConsumptionKey, info.CumulativeConsumption);
         writer_.EndObject();
         return *this;
     }
@@ -72,7 +74,9 @@ private:
 };
 
 // The signed query keys and the informational ones the client adds.
-const std::set<std::string, std::less<>> kSingleKeys = {"o", "id", "v", "t", "s", "b", "e"};
+const std::set<std::string, std::less<>> kSingleKeys = {wire::kOpKey,   wire::kIdKey,        wire::kValueKey,
+                                                         wire::kTimeKey, wire::kSignatureKey, wire::kBuildKey,
+                                                         wire::kBalanceKey};
 
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
     auto value = TextChecks::ParseInteger(text);
@@ -114,16 +118,16 @@ HttpReply Routes::Handle(const HttpRequest& req) {
         Handler handler;
     };
     static constexpr Route kRoutes[] = {
-        {"/api/check_anti.php", false, &Routes::CheckAnti},
-        {"/api/timestamp.php", false, &Routes::Timestamp},
-        {"/api/UserData.php", false, &Routes::UserData},
-        {"/api/GetPlayerData.php", false, &Routes::GetPlayerData},
-        {"/api/SetPlayerData.php", true, &Routes::SetPlayerData},
+        {wire::kCheckAntiPath, false, &Routes::CheckAnti},
+        {wire::kTimestampPath, false, &Routes::Timestamp},
+        {wire::kUserDataPath, false, &Routes::UserData},
+        {wire::kGetPlayerDataPath, false, &Routes::GetPlayerData},
+        {wire::kSetPlayerDataPath, true, &Routes::SetPlayerData},
     };
     HttpReply res;
     bool get = req.method == "GET" || req.method == "HEAD";
     if (!get && req.method != "POST") {
-        Refuse(req.path, res, 400, "error_request", "the request could not be read");
+        Refuse(req.path, res, 400, wire::kErrorRequest, "the request could not be read");
         return res;
     }
     for (const Route& route : kRoutes) {
@@ -134,27 +138,27 @@ HttpReply Routes::Handle(const HttpRequest& req) {
         } catch (const std::exception& e) {
             log_(fmt::format("{}: {}", TextChecks::ForLog(req.path), e.what()));
             res = HttpReply();
-            Refuse(req.path, res, 500, "error_server", "the server could not complete the request");
+            Refuse(req.path, res, 500, wire::kErrorServer, "the server could not complete the request");
         }
         return res;
     }
-    Refuse(req.path, res, 404, "error_path", "no such endpoint");
+    Refuse(req.path, res, 404, wire::kErrorPath, "no such endpoint");
     return res;
 }
 
 HttpReply Routes::Unreadable(int status, const std::string& path) {
     HttpReply res;
     if (status == 413)
-        Refuse(path, res, 413, "error_size", "the request body is larger than 4 MiB");
+        Refuse(path, res, 413, wire::kErrorSize, "the request body is larger than 4 MiB");
     else
-        Refuse(path, res, status, "error_request", "the request could not be read");
+        Refuse(path, res, status, wire::kErrorRequest, "the request could not be read");
     return res;
 }
 
 void Routes::Refuse(const std::string& path, HttpReply& res, int status, const char* code, std::string_view message) {
     // The path only: the query holds the signature.
     log_(fmt::format("refused {} {}: {}", status, TextChecks::ForLog(path), message));
-    JsonReply(code).Text("msg", message).Int("value", 0).Clock(clock_).Send(res, status);
+    JsonReply(code).Text(wire::kMsgKey, message).Int(wire::kValueMember, 0).Clock(clock_).Send(res, status);
 }
 
 void Routes::Audit(std::string_view op, const std::string& id, std::string_view detail, std::string_view result) {
@@ -164,11 +168,11 @@ void Routes::Audit(std::string_view op, const std::string& id, std::string_view 
 bool Routes::CheckQuery(const HttpRequest& req, HttpReply& res) {
     for (const auto& [key, value] : req.params) {
         if (!TextChecks::IsUtf8(key) || !TextChecks::IsUtf8(value)) {
-            Refuse(req.path, res, 400, "error_param", "query values must be UTF-8 text");
+            Refuse(req.path, res, 400, wire::kErrorParam, "query values must be UTF-8 text");
             return false;
         }
         if (kSingleKeys.count(key) && req.ParamCount(key) > 1) {
-            Refuse(req.path, res, 400, "error_param", fmt::format("parameter {} is given more than once", key));
+            Refuse(req.path, res, 400, wire::kErrorParam, fmt::format("parameter {} is given more than once", key));
             return false;
         }
     }
@@ -178,32 +182,32 @@ bool Routes::CheckQuery(const HttpRequest& req, HttpReply& res) {
 std::optional<Routes::Signed> Routes::Authenticate(const HttpRequest& req, HttpReply& res,
                                                    std::string_view op) {
     if (!CheckQuery(req, res)) return std::nullopt;
-    if (!op.empty() && req.Param("o") != op) {
-        Refuse(req.path, res, 400, "error_op", "unknown operation");
+    if (!op.empty() && req.Param(wire::kOpKey) != op) {
+        Refuse(req.path, res, 400, wire::kErrorOp, "unknown operation");
         return std::nullopt;
     }
-    for (const char* key : {"id", "v", "t", "s"}) {
+    for (const char* key : {wire::kIdKey, wire::kValueKey, wire::kTimeKey, wire::kSignatureKey}) {
         if (!req.HasParam(key)) {
-            Refuse(req.path, res, 400, "error_param", fmt::format("parameter {} is missing", key));
+            Refuse(req.path, res, 400, wire::kErrorParam, fmt::format("parameter {} is missing", key));
             return std::nullopt;
         }
     }
-    Signed who{req.Param("id"), req.Param("v")};
-    std::string t = req.Param("t"), s = req.Param("s");
+    Signed who{req.Param(wire::kIdKey), req.Param(wire::kValueKey)};
+    std::string t = req.Param(wire::kTimeKey), s = req.Param(wire::kSignatureKey);
     if (!TextChecks::IsPlayerId(who.id)) {
-        Refuse(req.path, res, 400, "error_param", "id is not a player id");
+        Refuse(req.path, res, 400, wire::kErrorParam, "id is not a player id");
         return std::nullopt;
     }
     if (!TextChecks::ParseInteger(t)) {
-        Refuse(req.path, res, 400, "error_param", "t is not a whole number");
+        Refuse(req.path, res, 400, wire::kErrorParam, "t is not a whole number");
         return std::nullopt;
     }
-    if (req.HasParam("e") && !TextChecks::ParseInteger(req.Param("e"))) {
-        Refuse(req.path, res, 400, "error_param", "e is not a whole number");
+    if (req.HasParam(wire::kBalanceKey) && !TextChecks::ParseInteger(req.Param(wire::kBalanceKey))) {
+        Refuse(req.path, res, 400, wire::kErrorParam, "e is not a whole number");
         return std::nullopt;
     }
     if (!TextChecks::IsSha1Hex(s) || !signature_.Matches(t, who.id, who.v, s)) {
-        Refuse(req.path, res, 403, "error_sign", "the signature does not match");
+        Refuse(req.path, res, 403, wire::kErrorSign, "the signature does not match");
         return std::nullopt;
     }
     return who;
@@ -223,11 +227,10 @@ void Routes::Timestamp(const HttpRequest& req, HttpReply& res) {
 }
 
 void Routes::UserData(const HttpRequest& req, HttpReply& res) {
-    static const std::set<std::string, std::less<>> kOps = {"getinfo", "delcurrency", "deluser", "clearuser",
-                                                             "submit_check"};
-    std::string op = req.Param("o");
+    static const std::set<std::string, std::less<>> kOps(std::begin(wire::kUserDataOps), std::end(wire::kUserDataOps));
+    std::string op = req.Param(wire::kOpKey);
     if (!kOps.count(op)) {
-        if (CheckQuery(req, res)) Refuse(req.path, res, 400, "error_op", "unknown operation");
+        if (CheckQuery(req, res)) Refuse(req.path, res, 400, wire::kErrorOp, "unknown operation");
         return;
     }
     auto who = Authenticate(req, res, op);
@@ -235,33 +238,33 @@ void Routes::UserData(const HttpRequest& req, HttpReply& res) {
     std::int64_t now = clock_.Now();
     ServerDay today = clock_.DayOf(now);
 
-    if (op == "getinfo") {
-        JsonReply("OK").Int("value", 0).Clock(clock_).User(storage_.StartSession(who->id, now, today)).Send(res);
-    } else if (op == "delcurrency") {
+    if (op == wire::kOpGetInfo) {
+        JsonReply(wire::kOk).Int(wire::kValueMember, 0).Clock(clock_).User(storage_.StartSession(who->id, now, today)).Send(res);
+    } else if (op == wire::kOpDelCurrency) {
         auto delta = ParseInt32(who->v);
-        if (!delta) return Refuse(req.path, res, 400, "error_param", "v is not a whole number");
+        if (!delta) return Refuse(req.path, res, 400, wire::kErrorParam, "v is not a whole number");
         BalanceChange change = storage_.ChangeBalance(who->id, *delta, now, today);
         // Money paid in is what the operator audits; spends are the game's ordinary traffic.
-        if (*delta > 0) Audit("delcurrency", who->id, fmt::format(" v={}", *delta), change.applied ? "OK" : "error_balance");
+        if (*delta > 0) Audit(wire::kOpDelCurrency, who->id, fmt::format(" v={}", *delta), change.applied ? wire::kOk : wire::kErrorBalance);
         if (!change.applied) {
             log_(fmt::format("refused {}: the balance would leave its range", TextChecks::ForLog(req.path)));
-            JsonReply("error_balance")
-                .Text("msg", "not enough magic bottles")
-                .Int("value", 0)
+            JsonReply(wire::kErrorBalance)
+                .Text(wire::kMsgKey, "not enough magic bottles")
+                .Int(wire::kValueMember, 0)
                 .Clock(clock_)
                 .User(change.info)
                 .Send(res);
             return;
         }
-        JsonReply("OK").Int("value", *delta).Clock(clock_).User(change.info).Send(res);
-    } else if (op == "deluser") {
+        JsonReply(wire::kOk).Int(wire::kValueMember, *delta).Clock(clock_).User(change.info).Send(res);
+    } else if (op == wire::kOpDelUser) {
         // Supporter rewards are granted by the operator, never on the client's word: the balance stays.
-        if (!ParseInt32(who->v)) return Refuse(req.path, res, 400, "error_param", "v is not a whole number");
-        JsonReply("OK").Int("value", 0).Clock(clock_).User(storage_.Account(who->id, now, today)).Send(res);
-    } else if (op == "clearuser") {
+        if (!ParseInt32(who->v)) return Refuse(req.path, res, 400, wire::kErrorParam, "v is not a whole number");
+        JsonReply(wire::kOk).Int(wire::kValueMember, 0).Clock(clock_).User(storage_.Account(who->id, now, today)).Send(res);
+    } else if (op == wire::kOpClearUser) {
         storage_.ClearPlayer(who->id, now);
-        Audit("clearuser", who->id, "", "OK, kept as a deleted state");
-        JsonReply("OK").Int("value", 0).Clock(clock_).Send(res);
+        Audit(wire::kOpClearUser, who->id, "", "OK, kept as a deleted state");
+        JsonReply(wire::kOk).Int(wire::kValueMember, 0).Clock(clock_).Send(res);
     } else {
         GiftReply(*who, res);
     }
@@ -275,37 +278,37 @@ void Routes::GiftReply(const Signed& who, HttpReply& res) {
     }
     bool known = redemption.outcome != GiftOutcome::Unknown;
     JsonReply reply(GiftCodes::ReplyCode(redemption.outcome));
-    reply.Text("type", known ? GiftCodes::TypeName(redemption.gift.type) : "")
-        .Text("id", known ? redemption.gift.code : "")
-        .Text("value", redemption.outcome == GiftOutcome::Granted ? std::to_string(redemption.gift.amount) : "0");
+    reply.Text(wire::kGiftTypeKey, known ? GiftCodes::TypeName(redemption.gift.type) : "")
+        .Text(wire::kGiftIdKey, known ? redemption.gift.code : "")
+        .Text(wire::kValueMember, redemption.outcome == GiftOutcome::Granted ? std::to_string(redemption.gift.amount) : "0");
     if (redemption.outcome == GiftOutcome::Granted) reply.User(redemption.info);
     reply.Send(res);
 }
 
 void Routes::GetPlayerData(const HttpRequest& req, HttpReply& res) {
-    auto who = Authenticate(req, res, "json");
+    auto who = Authenticate(req, res, wire::kOpJson);
     if (!who) return;
     std::optional<std::string> literal = storage_.LoadSaveLiteral(who->id);
-    JsonReply("OK").Int("value", 0).Clock(clock_).SendWithLiteral(res, "data", literal ? *literal : "\"\"");
+    JsonReply(wire::kOk).Int(wire::kValueMember, 0).Clock(clock_).SendWithLiteral(res, wire::kDataKey, literal ? *literal : "\"\"");
 }
 
 void Routes::SetPlayerData(const HttpRequest& req, HttpReply& res) {
     // The connection has read the body whole (and refused one over the limit), so it stays in step.
     const std::string& type = req.contentType;
     if (!type.empty() && type.rfind("application/x-www-form-urlencoded", 0) != 0)
-        return Refuse(req.path, res, 415, "error_param", "the body must be an URL-encoded form");
+        return Refuse(req.path, res, 415, wire::kErrorParam, "the body must be an URL-encoded form");
     const std::string& body = req.body;
 
-    auto who = Authenticate(req, res, "json");
+    auto who = Authenticate(req, res, wire::kOpJson);
     if (!who) return;
-    std::optional<std::string> text = FormField(body, "myField");
-    if (!text || text->empty()) return Refuse(req.path, res, 400, "error_param", "myField is missing, empty or repeated");
-    if (!TextChecks::IsUtf8(*text)) return Refuse(req.path, res, 400, "error_param", "myField must be UTF-8 text");
+    std::optional<std::string> text = FormField(body, wire::kSaveField);
+    if (!text || text->empty()) return Refuse(req.path, res, 400, wire::kErrorParam, "myField is missing, empty or repeated");
+    if (!TextChecks::IsUtf8(*text)) return Refuse(req.path, res, 400, wire::kErrorParam, "myField must be UTF-8 text");
     // Not parsed (the game's text is not strict JSON), but garbage must not replace a save.
     if (text->front() != '{' || text->back() != '}')
-        return Refuse(req.path, res, 400, "error_param", "myField must hold the saved state object");
+        return Refuse(req.path, res, 400, wire::kErrorParam, "myField must hold the saved state object");
     storage_.StoreSave(who->id, *text, clock_.Now());
-    JsonReply("OK").Int("value", 0).Clock(clock_).Send(res);
+    JsonReply(wire::kOk).Int(wire::kValueMember, 0).Clock(clock_).Send(res);
 }
 
 }  // namespace wf::server

@@ -1,5 +1,6 @@
 #include "server/SqliteStorage.h"
 
+#include "server/Compression.h"
 #include "server/GiftCodes.h"
 #include "server/JsonText.h"
 
@@ -18,8 +19,10 @@ namespace wf::server {
 namespace {
 
 // Saves are kept by version; `deleted_state` 0 is the live state, else the
-// deleted state the save was put away with. `current_literals` holds the newest
-// live save of each player as a JSON string, apart, so a download reads only it.
+// deleted state the save was put away with. A save is stored once, as the JSON
+// string literal a download splices in, compressed (`form` 2; `size` is the
+// text's length); older rows hold the text itself (`form` 0) or the literal
+// (`form` 1).
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS save_versions(
     id TEXT NOT NULL,
@@ -27,10 +30,9 @@ CREATE TABLE IF NOT EXISTS save_versions(
     data BLOB NOT NULL,
     saved_at INTEGER NOT NULL,
     deleted_state INTEGER NOT NULL DEFAULT 0,
+    form INTEGER NOT NULL DEFAULT 0,
+    size INTEGER,
     PRIMARY KEY (id, version));
-CREATE TABLE IF NOT EXISTS current_literals(
-    id TEXT PRIMARY KEY,
-    literal BLOB NOT NULL);
 CREATE TABLE IF NOT EXISTS deleted_states(
     state INTEGER PRIMARY KEY AUTOINCREMENT,
     id TEXT NOT NULL,
@@ -77,6 +79,23 @@ constexpr const char* kMigrateSaves = R"sql(
 INSERT INTO save_versions(id, version, data, saved_at) SELECT id, 1, data, saved_at FROM saves;
 DROP TABLE saves;
 )sql";
+
+// A database that kept the text of every version and, apart, the literal of the current one:
+// the current version takes the literal's place, and the copy goes.
+constexpr const char* kAddFormColumns = R"sql(
+ALTER TABLE save_versions ADD COLUMN form INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE save_versions ADD COLUMN size INTEGER;
+)sql";
+constexpr const char* kMigrateLiterals = R"sql(
+UPDATE save_versions SET size = LENGTH(data), form = 1,
+    data = (SELECT literal FROM current_literals c WHERE c.id = save_versions.id)
+WHERE deleted_state = 0 AND id IN (SELECT id FROM current_literals)
+    AND version = (SELECT MAX(version) FROM save_versions v WHERE v.id = save_versions.id AND v.deleted_state = 0);
+DROP TABLE current_literals;
+)sql";
+
+// The log's length, in pages, at which a commit wakes the checkpointer (SQLite's own default).
+constexpr int kCheckpointPages = 1000;
 
 constexpr const char* kAccountColumns =
     "first_start, last_start_day, accumulated_days, magic_bottle, daily_rewards_count, daily_rewards_day, "
@@ -254,7 +273,46 @@ GiftCode GiftFromRow(const SqliteStorage::Connection::Statement& row) {
 
 }  // namespace
 
-SqliteStorage::~SqliteStorage() = default;
+SqliteStorage::~SqliteStorage() {
+    {
+        std::lock_guard lock(checkpointMutex_);
+        stopping_ = true;
+    }
+    checkpointWake_.notify_one();
+    if (checkpointer_.joinable()) checkpointer_.join();
+}
+
+int SqliteStorage::OnCommit(void* self, sqlite3*, const char*, int walPages) {
+    if (walPages >= kCheckpointPages) {
+        auto* storage = static_cast<SqliteStorage*>(self);
+        {
+            std::lock_guard lock(storage->checkpointMutex_);
+            storage->checkpointDue_ = true;
+        }
+        storage->checkpointWake_.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+void SqliteStorage::Checkpoints(const std::string& path) {
+    std::unique_ptr<Connection> db;
+    try {
+        db = std::make_unique<Connection>(path);
+    } catch (const StorageError&) {
+        // Without it the log grows until the last connection closes, which copies it then.
+        return;
+    }
+    std::unique_lock lock(checkpointMutex_);
+    while (true) {
+        checkpointWake_.wait(lock, [&] { return checkpointDue_ || stopping_; });
+        if (stopping_) return;
+        checkpointDue_ = false;
+        lock.unlock();
+        // Passive: copies what no reader still needs, never waits for a writer or a reader.
+        sqlite3_wal_checkpoint_v2(db->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+}
 
 template <class Work>
 auto SqliteStorage::Write(Work&& work) {
@@ -314,11 +372,20 @@ SqliteStorage::SqliteStorage(const std::string& path, StorageSettings settings)
     : path_(path), settings_(settings) {
     if (settings_.keepSaves < 1) throw StorageError("at least one save per player must be kept");
     writer_ = std::make_unique<Connection>(path);
+    writer_->Exec("PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = 67108864;");
+    sqlite3_wal_hook(writer_->Handle(), &SqliteStorage::OnCommit, this);
     Write([](Connection& db) {
+        bool versioned = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'save_versions'").Step();
+        bool formed = db.Prepare("SELECT 1 FROM pragma_table_info('save_versions') WHERE name = 'form'").Step();
+        if (versioned && !formed) db.Exec(kAddFormColumns);
         db.Exec(kSchema);
         bool old = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'saves'").Step();
         if (old) db.Exec(kMigrateSaves);
+        if (db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'current_literals'").Step())
+            db.Exec(kMigrateLiterals);
     });
+    // Started last: a constructor that throws leaves no thread behind.
+    checkpointer_ = std::thread([this, path] { Checkpoints(path); });
 }
 
 namespace {
@@ -326,12 +393,27 @@ namespace {
 // The player's live saves: the newest first.
 constexpr const char* kLiveSaves = "FROM save_versions WHERE id = ?1 AND deleted_state = 0 ORDER BY version DESC";
 
-void SetLiteral(SqliteStorage::Connection& db, const std::string& id, std::string_view literal) {
-    db.Prepare("INSERT INTO current_literals(id, literal) VALUES (?1, ?2)"
-               " ON CONFLICT(id) DO UPDATE SET literal = excluded.literal")
-        .Bind(1, id)
-        .BindBlob(2, literal)
-        .Run();
+// A kept row as the text it holds and as its JSON string literal.
+enum Form { kText = 0, kLiteral = 1, kCompressedLiteral = 2 };
+
+std::string LiteralOf(const SqliteStorage::Connection::Statement& row, int data, int form) {
+    try {
+        switch (row.Int(form)) {
+            case kText: return JsonStringLiteral(row.Text(data));
+            case kLiteral: return row.Text(data);
+            default: return Decompress(row.Text(data));
+        }
+    } catch (const std::runtime_error& e) {
+        throw StorageError(fmt::format("database: {}", e.what()));
+    }
+}
+std::string TextOf(const SqliteStorage::Connection::Statement& row, int data, int form) {
+    if (row.Int(form) == kText) return row.Text(data);
+    try {
+        return JsonStringText(LiteralOf(row, data, form));
+    } catch (const std::runtime_error& e) {
+        throw StorageError(fmt::format("database: {}", e.what()));
+    }
 }
 
 std::int64_t NextVersion(SqliteStorage::Connection& db, const std::string& id) {
@@ -340,17 +422,18 @@ std::int64_t NextVersion(SqliteStorage::Connection& db, const std::string& id) {
     return stmt.Int(0);
 }
 
-// Adds `text` as the player's newest live save and keeps only the last `keep`.
-std::int64_t AddVersion(SqliteStorage::Connection& db, const std::string& id, std::string_view text,
-                        std::string_view literal, std::int64_t now, int keep) {
+// Adds the text of `size` bytes whose literal compresses to `packed` as the player's newest
+// live save and keeps only the last `keep`.
+std::int64_t AddVersion(SqliteStorage::Connection& db, const std::string& id, std::string_view packed,
+                        std::size_t size, std::int64_t now, int keep) {
     std::int64_t version = NextVersion(db, id);
-    db.Prepare("INSERT INTO save_versions(id, version, data, saved_at) VALUES (?1, ?2, ?3, ?4)")
+    db.Prepare("INSERT INTO save_versions(id, version, data, saved_at, form, size) VALUES (?1, ?2, ?3, ?4, 2, ?5)")
         .Bind(1, id)
         .Bind(2, version)
-        .BindBlob(3, text)
+        .BindBlob(3, packed)
         .Bind(4, now)
+        .Bind(5, static_cast<std::int64_t>(size))
         .Run();
-    SetLiteral(db, id, literal);
     static const std::string prune = fmt::format(
         "DELETE FROM save_versions WHERE id = ?1 AND deleted_state = 0 AND version <= "
         "(SELECT version {} LIMIT 1 OFFSET ?2)",
@@ -363,11 +446,11 @@ std::int64_t AddVersion(SqliteStorage::Connection& db, const std::string& id, st
 
 std::optional<std::string> SqliteStorage::LoadSave(const std::string& id) {
     return Read([&](Connection& db) {
-        static const std::string sql = fmt::format("SELECT data {} LIMIT 1", kLiveSaves);
+        static const std::string sql = fmt::format("SELECT data, form {} LIMIT 1", kLiveSaves);
         std::optional<std::string> text;
         auto stmt = db.Prepare(sql.c_str());
         stmt.Bind(1, id);
-        if (stmt.Step()) text = stmt.Text(0);
+        if (stmt.Step()) text = TextOf(stmt, 0, 1);
         return text;
     });
 }
@@ -375,49 +458,48 @@ std::optional<std::string> SqliteStorage::LoadSave(const std::string& id) {
 std::optional<std::string> SqliteStorage::LoadSaveLiteral(const std::string& id) {
     return Read([&](Connection& db) {
         std::optional<std::string> literal;
-        {
-            auto stmt = db.Prepare("SELECT literal FROM current_literals WHERE id = ?1");
-            stmt.Bind(1, id);
-            if (stmt.Step()) return std::optional<std::string>(stmt.Text(0));
-        }
-        // A save stored before literals were kept is turned into one here.
-        static const std::string sql = fmt::format("SELECT data {} LIMIT 1", kLiveSaves);
+        static const std::string sql = fmt::format("SELECT data, form {} LIMIT 1", kLiveSaves);
         auto stmt = db.Prepare(sql.c_str());
         stmt.Bind(1, id);
-        if (stmt.Step()) literal = JsonStringLiteral(stmt.Text(0));
+        if (stmt.Step()) literal = LiteralOf(stmt, 0, 1);
         return literal;
     });
 }
 
 void SqliteStorage::StoreSave(const std::string& id, std::string_view text, std::int64_t now) {
-    // Group commit: uploads that arrive while one commits wait for the writer and
-    // are then committed together by whichever of them gets it first, so one sync
-    // to the disk acknowledges them all. The escaping is done before the wait.
-    PendingSave mine{id, text, JsonStringLiteral(text), now, false, nullptr};
-    {
-        std::lock_guard lock(pendingMutex_);
-        pending_.push_back(&mine);
-    }
-    std::lock_guard lock(writeMutex_);
-    if (!mine.done) {
-        std::vector<PendingSave*> batch;
-        {
-            std::lock_guard pendingLock(pendingMutex_);
-            batch.swap(pending_);
+    // Escaped and compressed here, by the uploads' own threads, in parallel.
+    // Group commit: uploads that arrive while a group commits wait on `committed_`,
+    // not on the writer; when it is done, one of them commits all that came
+    // meanwhile, so one sync to the disk acknowledges them all. Waiting on the
+    // writer's mutex instead would hand it over one waiter at a time.
+    PendingSave mine{id, Compress(JsonStringLiteral(text)), text.size(), now, false, nullptr};
+    std::unique_lock lock(pendingMutex_);
+    pending_.push_back(&mine);
+    while (!mine.done) {
+        if (committing_) {
+            committed_.wait(lock);
+            continue;
         }
+        committing_ = true;
+        std::vector<PendingSave*> batch;
+        batch.swap(pending_);
+        lock.unlock();
         std::exception_ptr error;
         try {
-            InTransaction([&](Connection& db) {
+            Write([&](Connection& db) {
                 for (PendingSave* save : batch)
-                    AddVersion(db, save->id, save->text, save->literal, save->now, settings_.keepSaves);
+                    AddVersion(db, save->id, save->packed, save->size, save->now, settings_.keepSaves);
             });
         } catch (...) {
             error = std::current_exception();  // nothing of the batch was committed
         }
+        lock.lock();
         for (PendingSave* save : batch) {
             save->error = error;
             save->done = true;
         }
+        committing_ = false;
+        committed_.notify_all();
     }
     if (mine.error) std::rethrow_exception(mine.error);
 }
@@ -484,7 +566,6 @@ void PutAway(SqliteStorage::Connection& db, const std::string& id, std::int64_t 
         .Bind(1, id)
         .Bind(2, state)
         .Run();
-    db.Prepare("DELETE FROM current_literals WHERE id = ?1").Bind(1, id).Run();
     db.Prepare("DELETE FROM accounts WHERE id = ?1").Bind(1, id).Run();
     db.Prepare("DELETE FROM gift_redemptions WHERE id = ?1").Bind(1, id).Run();
 }
@@ -535,7 +616,7 @@ PlayerHistory SqliteStorage::History(const std::string& id, std::int64_t now) {
         PlayerHistory history;
         history.live = HasLiveState(db, id);
         auto saves = db.Prepare(
-            "SELECT v.version, v.saved_at, LENGTH(v.data), COALESCE(d.deleted_at, 0) FROM save_versions v"
+            "SELECT v.version, v.saved_at, COALESCE(v.size, LENGTH(v.data)), COALESCE(d.deleted_at, 0) FROM save_versions v"
             " LEFT JOIN deleted_states d ON d.state = v.deleted_state"
             " WHERE v.id = ?1 AND (v.deleted_state = 0 OR d.deleted_at > ?2) ORDER BY v.version DESC");
         saves.Bind(1, id).Bind(2, cutoff);
@@ -571,22 +652,24 @@ RestoreResult SqliteStorage::Restore(const std::string& id, std::optional<std::i
             PutAway(db, id, now);
             BringBack(db, id, state);
         }
-        static const std::string newest = fmt::format("SELECT version, data {} LIMIT 1", kLiveSaves);
-        auto current = db.Prepare(newest.c_str());
-        current.Bind(1, id);
-        if (current.Step()) {
-            result.version = current.Int(0);
-            if (version && *version != result.version) {
-                std::string text;
-                {
-                    auto chosen = db.Prepare("SELECT data FROM save_versions WHERE id = ?1 AND version = ?2");
-                    chosen.Bind(1, id).Bind(2, *version).Step();
-                    text = chosen.Text(0);
-                }
-                result.version = AddVersion(db, id, text, JsonStringLiteral(text), now, settings_.keepSaves);
-            } else {
-                SetLiteral(db, id, JsonStringLiteral(current.Text(1)));  // put away without it
+        {
+            static const std::string newest = fmt::format("SELECT version {} LIMIT 1", kLiveSaves);
+            auto current = db.Prepare(newest.c_str());
+            current.Bind(1, id);
+            if (current.Step()) result.version = current.Int(0);
+        }
+        if (version && result.version != 0 && *version != result.version) {
+            // A live version is copied as the newest.
+            std::string packed;
+            std::int64_t size = 0;
+            {
+                auto chosen = db.Prepare(
+                    "SELECT data, form, COALESCE(size, LENGTH(data)) FROM save_versions WHERE id = ?1 AND version = ?2");
+                chosen.Bind(1, id).Bind(2, *version).Step();
+                packed = chosen.Int(1) == kCompressedLiteral ? chosen.Text(0) : Compress(LiteralOf(chosen, 0, 1));
+                size = chosen.Int(2);
             }
+            result.version = AddVersion(db, id, packed, static_cast<std::size_t>(size), now, settings_.keepSaves);
         }
         result.outcome = RestoreOutcome::Restored;
         return result;

@@ -5,10 +5,12 @@
 // writers in line, the busy timeout covers an admin command run alongside).
 #pragma once
 
+#include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/Storage.h"
@@ -58,8 +60,8 @@ private:
     // An upload waiting to be committed with the others that came with it.
     struct PendingSave {
         const std::string& id;
-        std::string_view text;
-        std::string literal;
+        std::string packed;  // the text's literal, compressed
+        std::size_t size;    // of the text
         std::int64_t now;
         bool done = false;
         std::exception_ptr error;
@@ -67,14 +69,26 @@ private:
     std::unique_ptr<Connection> TakeReader();
     void ReturnReader(std::unique_ptr<Connection> reader);
 
+    // The write-ahead log is copied into the database by a thread of its own, on its
+    // own connection, so no commit waits for that copy and its sync.
+    static int OnCommit(void* self, sqlite3* db, const char* name, int walPages);
+    void Checkpoints(const std::string& path);
+
     std::string path_;
     StorageSettings settings_;
     std::mutex writeMutex_;
     std::unique_ptr<Connection> writer_;
     std::mutex pendingMutex_;
+    std::condition_variable committed_;
+    bool committing_ = false;  // a group is being committed
     std::vector<PendingSave*> pending_;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<Connection>> readers_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool checkpointDue_ = false;
+    bool stopping_ = false;
+    std::thread checkpointer_;
 };
 
 }  // namespace wf::server

@@ -1,6 +1,7 @@
 #include "server/TextChecks.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace wf::server {
 
@@ -8,6 +9,12 @@ bool TextChecks::IsUtf8(std::string_view text) {
     auto at = reinterpret_cast<const unsigned char*>(text.data());
     auto end = at + text.size();
     while (at < end) {
+        // Eight ASCII bytes at a time: a saved text is nearly all ASCII.
+        std::uint64_t word;
+        if (end - at >= 8 && (std::memcpy(&word, at, 8), (word & 0x8080808080808080ull) == 0)) {
+            at += 8;
+            continue;
+        }
         unsigned char c = *at;
         if (c < 0x80) {
             ++at;

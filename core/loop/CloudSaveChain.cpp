@@ -22,6 +22,7 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "tables/GameConfig.h"
+#include "wire/Replies.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ bool HasStoredText(const std::string& reply) {
     std::string buffer, error;
     rapidjson::Document doc;
     if (!JsonReader::Parse(reply, buffer, doc, error) || !doc.IsObject()) return false;
-    auto member = doc.FindMember("data");
+    auto member = doc.FindMember(wire::kDataKey);
     return member != doc.MemberEnd() && member->value.IsString();
 }
 
@@ -63,9 +64,9 @@ std::optional<double> ReadAmount(std::string_view text, double low, double high)
 }
 
 const char* GiftErrorText(const std::string& ret) {
-    if (ret == "submit_check_not") return "礼包码不存在";
-    if (ret == "submit_check_user_ok") return "礼包码已兑换";
-    if (ret == "submit_check_user_times") return "礼包码已过期";
+    if (ret == wire::kGiftUnknown) return "礼包码不存在";
+    if (ret == wire::kGiftAlreadyRedeemed) return "礼包码已兑换";
+    if (ret == wire::kGiftExpired) return "礼包码已过期";
     return "未知错误";
 }
 
@@ -86,7 +87,7 @@ std::string CloudSaveChain::GetRetPlayerData(bool ret, const std::string& str) c
         wf::Log::Error("str:" + str);
         return {};
     }
-    return reply->ret == "OK" ? reply->data : std::string();
+    return reply->ret == wire::kOk ? reply->data : std::string();
 }
 
 void CloudSaveChain::CallGetPlayerData(bool ret, const std::string& str) {
@@ -98,7 +99,7 @@ void CloudSaveChain::CallGetPlayerData(bool ret, const std::string& str) {
     }
     // Only "OK" with an empty text means a new player; anything else could
     // hide a state the server holds.
-    if (reply->ret != "OK") {
+    if (reply->ret != wire::kOk) {
         wf::Log::Error("ret:" + reply->ret);
         return ShowLetter(1);
     }
@@ -142,7 +143,7 @@ std::optional<RetInfo> CloudSaveChain::SetRetInfo(bool ret, const std::string& s
         return std::nullopt;
     }
     clock_.Set(reply->timestamp, reply->dayOfYear);  // whatever ret says
-    if (reply->ret != "OK") return std::nullopt;
+    if (reply->ret != wire::kOk) return std::nullopt;
     if (reply->userInfo) account_ = *reply->userInfo;
     return reply;
 }
@@ -179,14 +180,14 @@ void CloudSaveChain::CallGetSubmitCheckUrl(bool ret, const std::string& str) {
     if (!ret) return wf::Log::Error(str);
     std::optional<RetInfoSubmitCheck> reply = ToolsJson::JsonDecode<RetInfoSubmitCheck>(str);
     if (!reply) return wf::Log::Error("str:" + str);
-    if (reply->ret != "OK") return ShowTip(TextType::InformationErrorTitle, GiftErrorText(reply->ret), 2);
+    if (reply->ret != wire::kOk) return ShowTip(TextType::InformationErrorTitle, GiftErrorText(reply->ret), 2);
 
-    if (reply->type == "Coin") {
+    if (reply->type == wire::kGiftCoin) {
         std::optional<double> amount = ReadAmount(reply->value, 0, std::numeric_limits<double>::max());
         if (!amount) return wf::Log::Error("CallGetSubmitCheckUrl: bad amount in reply:" + str);
         wallet_.SetCoins(CoinType::GoldenCoin, *amount, false);
         ShowTip(TextType::InformationTitle, Text(hub_, TextType::Config142, ToolsManager::NumFormat(*amount)), 2);
-    } else if (reply->type == "MagicBottle") {
+    } else if (reply->type == wire::kGiftMagicBottle) {
         // Truncated to an int, so the range is that of an int.
         std::optional<double> amount = ReadAmount(reply->value, std::numeric_limits<int32_t>::min(),
                                                   std::numeric_limits<int32_t>::max());
@@ -226,7 +227,7 @@ void CloudSaveChain::CallDelGameData(bool ret, const std::string& str) {
     // Only a reply that says so counts as deleted: quitting after a failure
     // would tell the player the data is gone while the server still holds it.
     std::optional<RetInfo> reply = ret ? ToolsJson::JsonDecode<RetInfo>(str) : std::nullopt;
-    if (!reply || reply->ret != "OK") {
+    if (!reply || reply->ret != wire::kOk) {
         wf::Log::Error("DelGameData failed:" + str);
         ShowTip(TextType::InformationErrorTitle, Text(hub_, TextType::Config62), 2);
         // Nothing was deleted: the game goes on as it was, saves included.

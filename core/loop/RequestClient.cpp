@@ -15,6 +15,7 @@
 #include "engine/http/HttpClient.h"
 #include "platform/StoreService.h"
 #include "tables/GameConfig.h"
+#include "wire/Endpoints.h"
 
 std::string RequestClient::GetGUID() {
     if (LoginControl::Instance && !LoginControl::Instance->OpenID.empty()) return LoginControl::Instance->OpenID;
@@ -42,7 +43,7 @@ wf::Routine RequestClient::Upload(std::string url, std::string data, ExitGameTyp
         explicit InFlight(int& c) : count(c) { ++count; }
         ~InFlight() { --count; }
     } inFlight(uploadsInFlight_);
-    RequestHold hold(NetClient().PostForm(url, {{"myField", std::move(data)}}));
+    RequestHold hold(NetClient().PostForm(url, {{wire::kSaveField, std::move(data)}}));
     wf::HttpRequest* request = &hold.Get();
     co_await wf::WaitUntil([request] { return request->Done(); });
     if (!request->Ok()) {

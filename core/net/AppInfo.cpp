@@ -6,16 +6,25 @@
 
 #include "engine/Settings.h"
 #include "platform/StoreService.h"
+#include "wire/Endpoints.h"
 
 namespace {
 
 std::string Endpoint(std::string_view pathAndQuery) { return AppInfo::BaseAddress() + std::string(pathAndQuery); }
 
-constexpr const char* kSignedQuery = "&id={0}&v={1}&t={2}&s={3}&b={4}&e={5}";
-
-std::string UserData(std::string_view op) {
-    return Endpoint("/api/UserData.php?o=" + std::string(op) + kSignedQuery);
+// "?o=<op>&id={0}&v={1}&t={2}&s={3}&b={4}&e={5}" after the path.
+std::string Signed(const char* path, const char* op) {
+    std::string query = std::string(path) + "?" + wire::kOpKey + "=" + op;
+    const char* keys[] = {wire::kIdKey, wire::kValueKey, wire::kTimeKey, wire::kSignatureKey, wire::kBuildKey,
+                          wire::kBalanceKey};
+    for (int i = 0; i < 6; ++i) query += std::string("&") + keys[i] + "={" + std::to_string(i) + "}";
+    return Endpoint(query);
 }
+
+std::string UserData(const char* op) { return Signed(wire::kUserDataPath, op); }
+
+// "?b={0}": the unsigned endpoints take the build version only.
+std::string Unsigned(const char* path) { return Endpoint(std::string(path) + "?" + wire::kBuildKey + "={0}"); }
 
 // The keys of the installation's configuration, which outlive the player.
 constexpr std::array<std::string_view, 14> kConfigurationKeys{
@@ -54,15 +63,15 @@ double AppInfo::RequestTimeout() {
 
 std::string AppInfo::QQ_1() { return wf::Settings::Shared().GetString(kCommunityNumberKey); }
 std::string AppInfo::QQ_URL_1() { return wf::Settings::Shared().GetString(kCommunityUrlKey); }
-std::string AppInfo::CHECK_ANTI_URL() { return Endpoint("/api/check_anti.php?b={0}"); }
-std::string AppInfo::SERVER_TIMESTAMP_URL() { return Endpoint("/api/timestamp.php?b={0}"); }
-std::string AppInfo::INFO_URL() { return UserData("getinfo"); }
-std::string AppInfo::DEL_CURRENCY_URL() { return UserData("delcurrency"); }
-std::string AppInfo::DEL_USER_URL() { return UserData("deluser"); }
-std::string AppInfo::CLEAR_USER_URL() { return UserData("clearuser"); }
-std::string AppInfo::SUBMIT_CHECK_URL() { return UserData("submit_check"); }
-std::string AppInfo::SET_PLAYER_DATA_URL() { return Endpoint(std::string("/api/SetPlayerData.php?o=json") + kSignedQuery); }
-std::string AppInfo::GET_PLAYER_DATA_URL() { return Endpoint(std::string("/api/GetPlayerData.php?o=json") + kSignedQuery); }
+std::string AppInfo::CHECK_ANTI_URL() { return Unsigned(wire::kCheckAntiPath); }
+std::string AppInfo::SERVER_TIMESTAMP_URL() { return Unsigned(wire::kTimestampPath); }
+std::string AppInfo::INFO_URL() { return UserData(wire::kOpGetInfo); }
+std::string AppInfo::DEL_CURRENCY_URL() { return UserData(wire::kOpDelCurrency); }
+std::string AppInfo::DEL_USER_URL() { return UserData(wire::kOpDelUser); }
+std::string AppInfo::CLEAR_USER_URL() { return UserData(wire::kOpClearUser); }
+std::string AppInfo::SUBMIT_CHECK_URL() { return UserData(wire::kOpSubmitCheck); }
+std::string AppInfo::SET_PLAYER_DATA_URL() { return Signed(wire::kSetPlayerDataPath, wire::kOpJson); }
+std::string AppInfo::GET_PLAYER_DATA_URL() { return Signed(wire::kGetPlayerDataPath, wire::kOpJson); }
 
 void AppInfo::DeletePlayerSettings() {
     wf::Settings& settings = wf::Settings::Shared();

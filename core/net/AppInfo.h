@@ -11,16 +11,19 @@
 #include <array>
 #include <string>
 
+#include "wire/SettingsKeys.h"
+
 class AppInfo {
 public:
     // Settings keys and their defaults.
-    static constexpr const char* kSchemeKey = "ServerScheme";
-    static constexpr const char* kHostKey = "ServerHost";
-    static constexpr const char* kPortKey = "ServerPort";
-    static constexpr const char* kCommunityUrlKey = "CommunityUrl";
+    static constexpr const char* kSchemeKey = wire::kSchemeSetting;
+    static constexpr const char* kHostKey = wire::kHostSetting;
+    static constexpr const char* kPortKey = wire::kPortSetting;
+    static constexpr const char* kCommunityUrlKey = wire::kCommunityUrlSetting;
     static constexpr const char* kCommunityNumberKey = "CommunityNumber";
     static constexpr const char* kRequestTimeoutKey = "RequestTimeout";
-    static constexpr std::array<const char*, 3> kSignPieceKeys{"SignPiece1", "SignPiece2", "SignPiece3"};
+    static constexpr std::array<const char*, 3> kSignPieceKeys{
+        wire::kSignPieceSettings[0], wire::kSignPieceSettings[1], wire::kSignPieceSettings[2]};
     static constexpr std::array<size_t, 3> kSignPieceLengths{5, 3, 18};
     // The game's registration with the store (empty until configured; never logged).
     static constexpr const char* kStoreAppIdKey = "StoreAppId";

@@ -13,6 +13,7 @@
 #include "core/state/SavedData.h"
 #include "core/state/UserInfo.h"
 #include "core/tools/JsonCodec.h"
+#include "wire/Replies.h"
 
 template <>
 struct JsonMembers<BuildingData> {
@@ -134,35 +135,35 @@ struct JsonMembers<SavedData> {
 template <>
 struct JsonMembers<UserInfo> {
     static constexpr auto members = std::make_tuple(
-        JsonMember("FirstStartTimer", &UserInfo::FirstStartTimer), JsonMember("LastStartDay", &UserInfo::LastStartDay),
-        JsonMember("AccumulatedDays", &UserInfo::AccumulatedDays), JsonMember("MagicBottle", &UserInfo::MagicBottle),
-        JsonMember("DailyRewardsCount", &UserInfo::DailyRewardsCount),
-        JsonMember("DailyRewardsDay", &UserInfo::DailyRewardsDay),
-        JsonMember("CumulativeConsumption", &UserInfo::CumulativeConsumption));
+        JsonMember(wire::kFirstStartTimerKey, &UserInfo::FirstStartTimer), JsonMember(wire::kLastStartDayKey, &UserInfo::LastStartDay),
+        JsonMember(wire::kAccumulatedDaysKey, &UserInfo::AccumulatedDays), JsonMember(wire::kMagicBottleKey, &UserInfo::MagicBottle),
+        JsonMember(wire::kDailyRewardsCountKey, &UserInfo::DailyRewardsCount),
+        JsonMember(wire::kDailyRewardsDayKey, &UserInfo::DailyRewardsDay),
+        JsonMember(wire::kCumulativeConsumptionKey, &UserInfo::CumulativeConsumption));
 };
 
 template <>
 struct JsonMembers<RetData> {
     static constexpr auto members = std::make_tuple(
-        JsonMember("ret", &RetData::ret), JsonMember("value", &RetData::value),
-        JsonMember("timestamp", &RetData::timestamp), JsonMember("dayOfYear", &RetData::dayOfYear),
-        JsonMember("data", &RetData::data));
+        JsonMember(wire::kRetKey, &RetData::ret), JsonMember(wire::kValueMember, &RetData::value),
+        JsonMember(wire::kTimestampKey, &RetData::timestamp), JsonMember(wire::kDayOfYearKey, &RetData::dayOfYear),
+        JsonMember(wire::kDataKey, &RetData::data));
 };
 
 template <>
 struct JsonMembers<RetInfo> {
     static constexpr auto members = std::make_tuple(
-        JsonMember("ret", &RetInfo::ret), JsonMember("value", &RetInfo::value),
-        JsonMember("timestamp", &RetInfo::timestamp), JsonMember("dayOfYear", &RetInfo::dayOfYear),
-        JsonMember("userInfo", &RetInfo::userInfo));
+        JsonMember(wire::kRetKey, &RetInfo::ret), JsonMember(wire::kValueMember, &RetInfo::value),
+        JsonMember(wire::kTimestampKey, &RetInfo::timestamp), JsonMember(wire::kDayOfYearKey, &RetInfo::dayOfYear),
+        JsonMember(wire::kUserInfoKey, &RetInfo::userInfo));
 };
 
 template <>
 struct JsonMembers<RetInfoSubmitCheck> {
     static constexpr auto members = std::make_tuple(
-        JsonMember("ret", &RetInfoSubmitCheck::ret), JsonMember("type", &RetInfoSubmitCheck::type),
-        JsonMember("id", &RetInfoSubmitCheck::id), JsonMember("value", &RetInfoSubmitCheck::value),
-        JsonMember("userInfo", &RetInfoSubmitCheck::userInfo));
+        JsonMember(wire::kRetKey, &RetInfoSubmitCheck::ret), JsonMember(wire::kGiftTypeKey, &RetInfoSubmitCheck::type),
+        JsonMember(wire::kGiftIdKey, &RetInfoSubmitCheck::id), JsonMember(wire::kValueMember, &RetInfoSubmitCheck::value),
+        JsonMember(wire::kUserInfoKey, &RetInfoSubmitCheck::userInfo));
 };
 
 template <>
