@@ -1,14 +1,12 @@
 // The production run on its own: the records, an effect table and a recording screen.
 #include "tests/core/LoopMembers.h"
+#include "tests/core/RunRoutinesOut.h"
 
 namespace {
 
 class ProductionRunTest : public LoopMembers {
 protected:
-    void Finish() {
-        for (int i = 0; i < 40 && runner_.GetEngine().RoutineCount() > 0; ++i) runner_.Step();
-        ASSERT_EQ(runner_.GetEngine().RoutineCount(), 0u);
-    }
+    void Finish() { RunRoutinesOut(runner_); }
     void SetUp() override {
         LoopMembers::SetUp();
         effects_.Rebuild(hub_, data_.get());

@@ -3,16 +3,14 @@
 #include "core/EconomyFixture.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
+#include "tests/core/RunRoutinesOut.h"
 
 namespace {
 
 class UserControlProductionTest : public EconomyFixture {
 protected:
     // Frames until every run has ended (a run waits one frame per producing building).
-    void Finish() {
-        for (int i = 0; i < 40 && runner_.GetEngine().RoutineCount() > 0; ++i) runner_.Step();
-        ASSERT_EQ(runner_.GetEngine().RoutineCount(), 0u);
-    }
+    void Finish() { RunRoutinesOut(runner_); }
     void Levels(std::initializer_list<std::pair<int, int>> levels) {
         for (const auto& [id, level] : levels) Building(id).L = level;
     }
