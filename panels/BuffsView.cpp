@@ -16,8 +16,8 @@
 
 namespace {
 
-// The shop whose AddBuffs the catalogue's hook calls.
-const BuffsView* g_HookOwner = nullptr;
+// The newest shop that has woken: the one a recipe unlocked later joins.
+wf::Handle<BuffsView> g_Shop;
 
 // Recipes that buy-all leaves for single purchase: their grants depend on the
 // gold held at the moment of buying.
@@ -39,11 +39,7 @@ void BuffsView::Fields(wf::FieldList<BuffsView>& f) {
 void BuffsView::Awake() {
     if (!m_Prefab.empty()) LoadPanelPrefab(Owner(), m_Prefab);
     SystemView::Awake();
-    wf::Handle<BuffsView> self = this;
-    BuffsConfig::m_AddBuffsHook = [self](int id) {
-        if (BuffsView* shop = self.Get()) shop->AddBuffs(id);
-    };
-    g_HookOwner = this;
+    g_Shop = this;
     wf::GameObject* view = m_View.Get();
     if (!view) return;
     view->SetActive(false);
@@ -85,11 +81,8 @@ void BuffsView::OnEnable() {
 void BuffsView::OnDisable() { m_Listening.Reset(); }
 
 void BuffsView::OnDestroy() {
-    // The hook outlives the scene; the next shop installs its own, perhaps
-    // before this one goes.
-    if (g_HookOwner != this) return;
-    BuffsConfig::m_AddBuffsHook = nullptr;
-    g_HookOwner = nullptr;
+    // The next scene's shop may have woken before this one goes.
+    if (g_Shop.Get() == this) g_Shop = {};
 }
 
 void BuffsView::Refresh() {
@@ -110,6 +103,8 @@ void BuffsView::SetNum() {
               hub->m_TextConfig.GetText(TextType::WPText37, control->GetBuffDatasUlockCount(),
                                         static_cast<int>(control->GetBuffDatas().size())));
 }
+
+BuffsView* BuffsView::CurrentShop() { return g_Shop.Get(); }
 
 void BuffsView::AddBuffs(int buffID) {
     UserControl* control = UserControl::Instance;

@@ -6,7 +6,7 @@
 // "BuffTotalPriceChange" every entry is re-priced and the list re-sorted.
 //
 // Recipes come in through AddBuffs, which BuffData::SetState calls through
-// the catalogue's hook whenever a recipe turns U. An entry whose recipe left U
+// the view port whenever a recipe turns U. An entry whose recipe left U
 // another way (bought by a festival, locked again) is dropped when its row
 // next redraws, and buy-all skips and drops such entries, so no button offers
 // a recipe that cannot be bought.
@@ -43,6 +43,8 @@ public:
     // Lists a recipe in state U that is not listed yet at its floored price;
     // anything else logs "id:" + id.
     void AddBuffs(int buffID);
+    // The newest shop that has woken and is still there; nullptr without one.
+    static BuffsView* CurrentShop();
     // "Num": bought recipes of all.
     void SetNum();
     void ButtonBuyAll();

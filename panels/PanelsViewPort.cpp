@@ -4,6 +4,7 @@
 #include "minigames/SmallGameView.h"
 #include "panels/ActivityView.h"
 #include "panels/BaseBarView.h"
+#include "panels/BuffsView.h"
 #include "panels/ButtonBarView.h"
 #include "panels/ChallengeView.h"
 #include "panels/FloatingView.h"
@@ -50,6 +51,11 @@ void PanelsViewPort::ChangeMagicCoinRound() {
 bool PanelsViewPort::ShowNews(const std::string& line, int buffID) {
     BaseBarView* bar = Bar();
     return bar && bar->ShowNews(line, buffID);
+}
+
+void PanelsViewPort::AddBuffs(int buffID) {
+    // A shop that has not woken yet lists the unlocked recipes itself when it wakes.
+    if (BuffsView* shop = BuffsView::CurrentShop()) shop->AddBuffs(buffID);
 }
 
 void PanelsViewPort::ShowRedDot(FunType type, bool flag) {

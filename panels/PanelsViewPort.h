@@ -16,6 +16,7 @@ public:
     void ChangeMagicBottle(int value) override;
     void ChangeMagicCoinRound() override;
     bool ShowNews(const std::string& line, int buffID) override;
+    void AddBuffs(int buffID) override;
     void ShowRedDot(FunType type, bool flag) override;
     void InitButtonPaper() override;
     void StartBattle() override;

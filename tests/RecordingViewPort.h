@@ -61,6 +61,7 @@ public:
         Record("ShowNews", line, buffID);
         return newsTaken;
     }
+    void AddBuffs(int buffID) override { Record("AddBuffs", buffID); }
     void ShowRedDot(FunType type, bool flag) override { Record("ShowRedDot", type, flag); }
     void InitButtonPaper() override { Record("InitButtonPaper"); }
     void StartBattle() override { Record("StartBattle"); }

@@ -1,5 +1,8 @@
-// BuffsConfig's passes and prices on the live player.
+// BuffsConfig's passes and prices on the live player, and the state change of
+// a recipe record, which tells the recipe shop of a recipe just unlocked.
 #include "core/loop/UserControl.h"
+#include "core/state/BuffData.h"
+#include "core/view/ViewPort.h"
 #include "engine/Log.h"
 #include "tables/GameConfig.h"
 
@@ -53,4 +56,15 @@ const HierarchyLabelInfo* BuffsConfig::GetHierarchyLabelInfos(const BuffInfo& in
     }
     return GetHierarchyLabelInfos(info, control->GetEffectDataValue(EffectType::HierarchyLabel),
                                   control->GetEffectDataValue(EffectType::HierarchyLabelBuilding));
+}
+
+void BuffData::SetState(int id, InfoState state) {
+    if (state == S) {
+        wf::Log::Error("id:" + std::to_string(id) + ",state:" + NameOf(state));
+        return;
+    }
+    S = state;
+    if (state != InfoState::U || GameConfig::Instance == nullptr) return;
+    const BuffInfo* info = GameConfig::Instance->m_BuffsConfig.GetBuffInfosByID(id);
+    if (info != nullptr && info->Type != BuffType::Special) Views().AddBuffs(id);
 }

@@ -41,6 +41,9 @@ public:
     // The news line; false when the bar did not take it (or there is no bar).
     virtual bool ShowNews(const std::string& /*line*/, int /*buffID*/) { return false; }
 
+    // A recipe just unlocked joins the recipe shop's list.
+    virtual void AddBuffs(int /*buffID*/) {}
+
     // The red dot on a bottom-bar button.
     virtual void ShowRedDot(FunType /*type*/, bool /*flag*/) {}
     // The top bar redraws its paper button.

@@ -7,8 +7,6 @@
 #include "tables/buffs/BuffRow.h"
 #include "tables/buffs/BuffNumberText.h"
 
-std::function<void(int)> BuffsConfig::m_AddBuffsHook;
-
 namespace {
 
 constexpr std::string_view kLabelDesc = "额外x{0}倍产出`額外x{0}倍產出`Extra X{0} times output";

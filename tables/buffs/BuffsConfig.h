@@ -47,10 +47,6 @@ class BuffsConfig {
 public:
     BuffsConfig() = default;
 
-    // Called with a recipe id when a non-Special recipe turns U: the recipe
-    // shop's AddBuffs. Empty until the shop installs itself.
-    static std::function<void(int)> m_AddBuffsHook;
-
     void Init();
     void InitHierarchyLabelInfos(int stratum, std::string_view name, std::string_view desc,
                                  std::string_view color);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "RecordingViewPort.h"
 #include "TestContext.h"
 #include "core/loop/UserControl.h"
 #include "engine/Log.h"
@@ -32,9 +33,7 @@ protected:
         for (const auto& [key, group] : Buffs().GetBuffInfos()) {
             for (const auto& [id, info] : group) records.Insert(id, BuffData{});
         }
-        BuffsConfig::m_AddBuffsHook = [this](int id) { shopped.push_back(id); };
     }
-    void TearDown() override { BuffsConfig::m_AddBuffsHook = nullptr; }
 
     static const BuffsConfig& Buffs() { return s_Config->m_BuffsConfig; }
     static const BuffInfo& Row(int id) { return *Buffs().GetBuffInfosByID(id); }
@@ -67,7 +66,15 @@ protected:
     static GameConfig* s_Config;
     wf::test::TestContext context_;
     wf::OrderedMap<int, BuffData> records;
-    std::vector<int> shopped;
+    // The screen: the recipes the state changes sent to the recipe shop, in order.
+    RecordingViewPort views;
+    std::vector<int> Shopped() const {
+        std::vector<int> ids;
+        for (const auto& call : views.calls) {
+            if (call.name == "AddBuffs") ids.push_back(std::stoi(call.args));
+        }
+        return ids;
+    }
     double levelSum = 0;
     double gold = 0;
     std::set<int> nodes;
@@ -273,7 +280,7 @@ TEST_F(BuffsConfigTest, BuildingLevelsUnlockTheirFamily) {
     EXPECT_EQ(Pass(), 4);
     for (int id : {3017, 3018, 3019, 3502}) EXPECT_EQ(State(id), InfoState::U) << id;
     EXPECT_EQ(State(3020), InfoState::N);
-    EXPECT_EQ(shopped, (std::vector<int>{3015, 3016, 3017, 3018, 3019, 3502}));
+    EXPECT_EQ(Shopped(), (std::vector<int>{3015, 3016, 3017, 3018, 3019, 3502}));
 }
 
 TEST_F(BuffsConfigTest, ChainsUnlockOneRowPerPurchase) {
@@ -301,14 +308,14 @@ TEST_F(BuffsConfigTest, SetStateListsUnlockedRecipesOnceAndSkipsSpecial) {
     ordinary.SetState(6417, InfoState::U);
     ordinary.SetState(6417, InfoState::U);
     EXPECT_EQ(log.Count("id:6417,state:U"), 1u);
-    EXPECT_EQ(shopped, std::vector<int>{6417});
+    EXPECT_EQ(Shopped(), std::vector<int>{6417});
 
     BuffData& special = *records.Find(6402);
     special.SetState(6402, InfoState::U);
     EXPECT_EQ(special.S, InfoState::U);
     ordinary.SetState(6417, InfoState::B);
     EXPECT_EQ(ordinary.S, InfoState::B);
-    EXPECT_EQ(shopped, std::vector<int>{6417});  // neither the Special row nor B reaches the shop
+    EXPECT_EQ(Shopped(), std::vector<int>{6417});  // neither the Special row nor B reaches the shop
 }
 
 TEST_F(BuffsConfigTest, PricesApplyTheirKindFactors) {
