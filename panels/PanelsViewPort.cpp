@@ -1,5 +1,6 @@
 #include "panels/PanelsViewPort.h"
 
+#include "core/scenes/StartGameControl.h"
 #include "minigames/SmallGameView.h"
 #include "panels/ActivityView.h"
 #include "panels/BaseBarView.h"
@@ -94,6 +95,10 @@ void PanelsViewPort::AddActivityEntry(int gameID, CallbackFun call) {
 
 void PanelsViewPort::ShowDevilsEye(float timer) {
     if (auto* floating = UIControl::Find<FloatingView>(ViewType::FloatingView)) floating->ShowDevilsEye(timer);
+}
+
+void PanelsViewPort::ShowLetter(int code) {
+    if (StartGameControl::Instance) StartGameControl::Instance->ShowLetter(code);
 }
 
 wf::Handle<wf::Object> PanelsViewPort::DefaultRequester() {

@@ -26,5 +26,6 @@ public:
     void ShowFullView(FullViewType type, bool flag) override;
     void AddActivityEntry(int gameID, CallbackFun call) override;
     void ShowDevilsEye(float timer) override;
+    void ShowLetter(int code) override;
     wf::Handle<wf::Object> DefaultRequester() override;
 };

@@ -74,6 +74,7 @@ public:
     void ShowFullView(FullViewType type, bool flag) override { Record("ShowFullView", type, flag); }
     void AddActivityEntry(int gameID, CallbackFun) override { Record("AddActivityEntry", gameID); }
     void ShowDevilsEye(float timer) override { Record("ShowDevilsEye", timer); }
+    void ShowLetter(int code) override { Record("ShowLetter", code); }
 
     // The answer of the last golden-coin dialog, for a test to press.
     CallbackFun0 devilsEyeAnswer;

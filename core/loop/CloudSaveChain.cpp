@@ -11,7 +11,6 @@
 #include "core/loop/Wallet.h"
 #include "core/net/AppInfo.h"
 #include "core/net/Timestamp.h"
-#include "core/scenes/StartGameControl.h"
 #include "core/state/RecordMembers.h"
 #include "core/state/SavedData.h"
 #include "core/state/UserInfo.h"
@@ -27,9 +26,7 @@
 
 namespace {
 
-void ShowLetter(int code) {
-    if (StartGameControl::Instance) StartGameControl::Instance->ShowLetter(code);
-}
+void ShowLetter(int code) { Views().ShowLetter(code); }
 
 std::string Text(const GameConfig* hub, TextType type) { return hub ? hub->m_TextConfig.GetText(type) : ""; }
 

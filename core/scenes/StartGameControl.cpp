@@ -19,6 +19,7 @@ void StartGameControl::Fields(wf::FieldList<StartGameControl>& f) {
 
 void StartGameControl::Awake() {
     Instance = this;
+    InstallFallbackViews(&m_Port);
     if (m_Letter) m_Letter->SetActive(false);
 }
 
@@ -32,6 +33,7 @@ void StartGameControl::Start() {
 
 void StartGameControl::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    UninstallViews(&m_Port);
 }
 
 void StartGameControl::WireButtons() {

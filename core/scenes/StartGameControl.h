@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "core/view/ViewPort.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 
@@ -19,6 +20,17 @@ class Text;
 }
 
 class StartGameControl : public wf::Component {
+    // The rules' screen while the start scene lives and no fuller one is
+    // installed: only its letter shows.
+    class LetterPort final : public ViewPort {
+    public:
+        explicit LetterPort(StartGameControl& owner) : m_Owner(owner) {}
+        void ShowLetter(int code) override { m_Owner.ShowLetter(code); }
+
+    private:
+        StartGameControl& m_Owner;
+    };
+
 public:
     static StartGameControl* Instance;
 
@@ -67,4 +79,5 @@ private:
     std::string m_ErrorCode;
     std::string m_VersionLine;
     int m_Code = 0;
+    LetterPort m_Port{*this};
 };

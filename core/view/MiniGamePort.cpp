@@ -1,13 +1,20 @@
 #include "core/view/MiniGamePort.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
-MiniGamePort* g_Installed = nullptr;
+// The living managers, oldest first; the newest answers.
+std::vector<MiniGamePort*>& Installed() {
+    static std::vector<MiniGamePort*> ports;
+    return ports;
+}
 }  // namespace
 
-MiniGamePort* MiniGames() { return g_Installed; }
+MiniGamePort* MiniGames() { return Installed().empty() ? nullptr : Installed().back(); }
 
-void InstallMiniGames(MiniGamePort* port) { g_Installed = port; }
-
-void UninstallMiniGames(MiniGamePort* port) {
-    if (g_Installed == port) g_Installed = nullptr;
+void InstallMiniGames(MiniGamePort* port) {
+    if (port) Installed().push_back(port);
 }
+
+void UninstallMiniGames(MiniGamePort* port) { std::erase(Installed(), port); }

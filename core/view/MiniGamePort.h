@@ -1,7 +1,7 @@
 // MiniGamePort: what the layers below the mini-games ask of the mini-game
 // manager (queries for the formulas, the start and turn calls, a few
 // notifications). SmallGameManager implements it and installs itself while
-// it lives: the most recently made manager answers MiniGames(), and nullptr
+// it lives: the newest living manager answers MiniGames(), and nullptr
 // means there is none (the callers then log and fall back as before).
 //
 // UserControl owns the manager as std::unique_ptr<SmallGameManager> without
@@ -61,5 +61,5 @@ public:
 // The live manager's port, nullptr when none is made.
 MiniGamePort* MiniGames();
 void InstallMiniGames(MiniGamePort* port);
-// Uninstalls `port` when it is the installed one.
+// Takes `port` out; the one installed before it answers again.
 void UninstallMiniGames(MiniGamePort* port);

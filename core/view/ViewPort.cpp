@@ -1,14 +1,28 @@
 #include "core/view/ViewPort.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 ViewPort g_Silent;
-ViewPort* g_Installed = nullptr;
+// The living ports, oldest first; the newest answers.
+// Never destroyed: ports going at exit still take themselves out.
+std::vector<ViewPort*>& Installed() {
+    static auto* ports = new std::vector<ViewPort*>;
+    return *ports;
+}
 }  // namespace
 
-ViewPort& Views() { return g_Installed ? *g_Installed : g_Silent; }
+ViewPort::~ViewPort() { UninstallViews(this); }
 
-void InstallViews(ViewPort* port) { g_Installed = port; }
+ViewPort& Views() { return Installed().empty() ? g_Silent : *Installed().back(); }
 
-void UninstallViews(ViewPort* port) {
-    if (g_Installed == port) g_Installed = nullptr;
+void InstallViews(ViewPort* port) {
+    if (port) Installed().push_back(port);
 }
+
+void InstallFallbackViews(ViewPort* port) {
+    if (port) Installed().insert(Installed().begin(), port);
+}
+
+void UninstallViews(ViewPort* port) { std::erase(Installed(), port); }

@@ -21,7 +21,8 @@ class Object;
 
 class ViewPort {
 public:
-    virtual ~ViewPort() = default;
+    // A port going away takes itself out of the installed ones.
+    virtual ~ViewPort();
 
     // Toasts and dialogs of the tips panel.
     virtual void ShowInformation(TextType /*title*/, const std::string& /*text*/, float /*time*/) {}
@@ -61,16 +62,20 @@ public:
     virtual void AddActivityEntry(int /*gameID*/, CallbackFun /*call*/) {}
     // The floating golden coin, gone after `timer` seconds.
     virtual void ShowDevilsEye(float /*timer*/) {}
+    // The start scene's error letter with its code.
+    virtual void ShowLetter(int /*code*/) {}
 
     // The object that stands for a video request nobody else owns: the
     // answer is dropped when it is gone. Empty without a screen.
     virtual wf::Handle<wf::Object> DefaultRequester() { return {}; }
 };
 
-// The installed port, else one that does nothing.
+// The newest living installed port, else one that does nothing.
 ViewPort& Views();
-// `port` answers Views() until it is uninstalled; nullptr restores the
-// do-nothing port.
+// `port` answers Views() until it is uninstalled or a newer one is installed.
 void InstallViews(ViewPort* port);
-// Uninstalls `port` when it is the installed one.
+// `port` answers only while no other port is installed (a scene that shows
+// little of the rules' screen, under any fuller one).
+void InstallFallbackViews(ViewPort* port);
+// Takes `port` out; the one installed before it answers again.
 void UninstallViews(ViewPort* port);

@@ -57,6 +57,7 @@ TEST_F(UserControlCoinsTest, SetCoinsEarnsGoldAndKeepsTheCounters) {
 
 TEST_F(UserControlCoinsTest, SetCoinsRefusesOtherTypesAndBadAmounts) {
     const int& changes = Count("GoldenCoinChange");
+    views_.Clear();  // the set-up's own letter (no account reply) is not the refusals' business
     wf::LogCapture log;
     control_->SetCoins(CoinType::GoldenCoinSum, 5, false);
     EXPECT_TRUE(log.Has("val:5,type:GoldenCoinSum"));
