@@ -10,6 +10,8 @@
 #include "core/tools/ToolsJson.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/ui/InputField.h"
+#include "panels/ContentPan.h"
 
 class MainSceneFixture : public SceneStartFixture {
 protected:
@@ -37,6 +39,25 @@ protected:
         runner_->Step();
         return hit;
     }
+    // A settings row's control (a path under kSettingsRows), dragged into view first.
+    bool TapSetting(const std::string& path) {
+        wf::GameObject* target = runner_->Find(kSettingsRows + path);
+        wf::GameObject* viewport = runner_->Find("Canvas/UIControl/SettingsView/View/Scroll View/Viewport");
+        auto* pan = viewport ? viewport->GetComponent<ContentPan>() : nullptr;
+        if (!target || !pan) return false;
+        pan->Focus(*target);
+        runner_->Step();
+        return Click(kSettingsRows + path);
+    }
+    // Types `line` into the input field of the settings row `row` and presses its button.
+    bool EnterSetting(const std::string& row, const std::string& line) {
+        wf::GameObject* field = runner_->Find(kSettingsRows + row + "/InputField");
+        if (!field) return false;
+        field->GetComponent<wf::InputField>()->text = line;
+        return TapSetting(row + "/InputField/ButtonCheck");
+    }
+
+    static constexpr const char* kSettingsRows = "Canvas/UIControl/SettingsView/View/Scroll View/Viewport/Content/";
 
     wf::LogCapture log_;
 };

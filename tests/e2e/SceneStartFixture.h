@@ -20,6 +20,7 @@
 #include "engine/Resources.h"
 #include "engine/http/CurlHttpClient.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "panels/UIControl.h"
 #include "TestContext.h"
@@ -46,12 +47,12 @@ protected:
         context_.Restore();
     }
 
-    // A new engine (frames of a tenth of a second) with input, loading the StartGame scene.
-    void LoadStartGame() {
+    // A new engine (frames of a tenth of a second) with input, loading `scene`.
+    void LoadStartGame(const std::string& scene = "StartGame") {
         input_.reset();
         runner_ = std::make_unique<wf::HeadlessRunner>(0.1);
         input_ = std::make_unique<wf::EventSystem>(runner_->GetEngine());
-        runner_->GetEngine().LoadScene("StartGame");
+        runner_->GetEngine().LoadScene(scene);
     }
     // LoadStartGame, then frames until the main screen is in play; after a save the
     // time away is paid first, taken plainly.
@@ -75,6 +76,24 @@ protected:
         wf::GameObject* object = root && !path.empty() ? root->Find(path) : root;
         wf::Text* text = object ? object->GetComponent<wf::Text>() : nullptr;
         return text ? text->GetText() : "<no text at " + path + ">";
+    }
+
+    // The row the list at `list` shows whose "Name" reads `name`.
+    wf::GameObject* RowNamed(const std::string& list, const std::string& name) {
+        wf::GameObject* object = runner_->Find(list);
+        wf::ScrollList* scroll = object ? object->GetComponent<wf::ScrollList>() : nullptr;
+        if (!scroll) return nullptr;
+        for (const auto& [index, row] : scroll->ShownRows()) {
+            if (TextOf(row, "Name") == name) return row;
+        }
+        return nullptr;
+    }
+    // A press and release on `object`, when the pointer hits it there.
+    bool ClickOn(wf::GameObject* object) {
+        if (!object || input_->Raycast(wf::EventSystem::CentreOf(*object)) != object) return false;
+        input_->PointerDown(wf::EventSystem::CentreOf(*object));
+        input_->PointerUp(wf::EventSystem::CentreOf(*object));
+        return true;
     }
 
     ServerHarness server_;

@@ -6,32 +6,17 @@
 
 #include "MainSceneFixture.h"
 #include "engine/Settings.h"
-#include "engine/ui/InputField.h"
-#include "panels/ContentPan.h"
 #include "server/Storage.h"
 
 namespace {
 
-constexpr const char* kRows = "Canvas/UIControl/SettingsView/View/Scroll View/Viewport/Content/";
 constexpr const char* kError = "ShowInformation:InformationErrorTitle,网络连接失败，请检查网络后重试,2.000000";
 
 class SettingsEndToEnd : public MainSceneFixture {
 protected:
     void OpenSettings() {
         ASSERT_TRUE(Click("Canvas/UIControl/ButtonBarView/View/Buttons/ButtonSettings"));
-        ASSERT_TRUE(Shown(std::string(kRows) + "Volume"));
-    }
-    // A row's control, dragged into view first.
-    bool Tap(const std::string& path) {
-        wf::GameObject* target = runner_->Find(kRows + path);
-        auto* pan = runner_->Find("Canvas/UIControl/SettingsView/View/Scroll View/Viewport")->GetComponent<ContentPan>();
-        if (!target || !pan) return false;
-        pan->Focus(*target);
-        runner_->Step();
-        return Click(kRows + path);
-    }
-    void Type(const std::string& row, const std::string& text) {
-        runner_->Find(kRows + row + "/InputField")->GetComponent<wf::InputField>()->text = text;
+        ASSERT_TRUE(Shown(std::string(kSettingsRows) + "Volume"));
     }
     bool Confirm(int presses) {
         for (int i = 0; i < presses; ++i) {
@@ -49,13 +34,12 @@ TEST_F(SettingsEndToEnd, AGiftCodeIsRedeemedOnce) {
     StartPlaying();
     OpenSettings();
     UserControl& control = *UserControl::Instance;
-    Type("CDK", " WELCOME ");
-    ASSERT_TRUE(Tap("CDK/InputField/ButtonCheck"));
+    ASSERT_TRUE(EnterSetting("CDK", " WELCOME "));
     ASSERT_TRUE(StepUntil([&] { return control.m_UData.MagicBottle == 50; }));
     EXPECT_TRUE(log_.Has("ShowInformation:InformationTitle,恭喜您，获得魔法糖果：50个,2.000000"));
     // Past the throttle, the same code again: refused, nothing more.
     runner_->Step(40);
-    ASSERT_TRUE(Tap("CDK/InputField/ButtonCheck"));
+    ASSERT_TRUE(TapSetting("CDK/InputField/ButtonCheck"));
     ASSERT_TRUE(StepUntil([&] { return log_.Contains("礼包码已兑换"); }));
     EXPECT_EQ(server_.Balance(), 50);
     EXPECT_EQ(control.m_UData.MagicBottle, 50);
@@ -67,7 +51,7 @@ TEST_F(SettingsEndToEnd, DeletionFailsOutOfReachAndThenDeletes) {
     OpenSettings();
     UserControl& control = *UserControl::Instance;
     ServerOutOfReach(true);
-    ASSERT_TRUE(Tap("ButtonDel/Button"));
+    ASSERT_TRUE(TapSetting("ButtonDel/Button"));
     ASSERT_TRUE(Confirm(3));
     ASSERT_TRUE(StepUntil([&] { return log_.Has(kError); }));
     EXPECT_FALSE(wf::Application::QuitRequested());
@@ -75,7 +59,7 @@ TEST_F(SettingsEndToEnd, DeletionFailsOutOfReachAndThenDeletes) {
     EXPECT_FALSE(server_.Stored().empty());
 
     ServerOutOfReach(false);
-    ASSERT_TRUE(Tap("ButtonDel/Button"));
+    ASSERT_TRUE(TapSetting("ButtonDel/Button"));
     ASSERT_TRUE(Confirm(3));
     ASSERT_TRUE(StepUntil([&] { return wf::Application::QuitRequested(); }));
     EXPECT_EQ(server_.Stored(), "") << "the server holds nothing for the player";
@@ -90,14 +74,14 @@ TEST_F(SettingsEndToEnd, LogoutFailsOutOfReachAndThenSavesAndSignsOut) {
     UserControl& control = *UserControl::Instance;
     control.m_SData->Coins[CoinType::GoldenCoin] = 4242;
     ServerOutOfReach(true);
-    ASSERT_TRUE(Tap("ButtonLogout/Button"));
+    ASSERT_TRUE(TapSetting("ButtonLogout/Button"));
     ASSERT_TRUE(Confirm(1));
     ASSERT_TRUE(StepUntil([&] { return log_.Has(kError); }));
     EXPECT_FALSE(wf::Application::QuitRequested());
     EXPECT_EQ(settings_.Store().GetString("LoginState"), "LoginOK") << "still signed in";
 
     ServerOutOfReach(false);
-    ASSERT_TRUE(Tap("ButtonLogout/Button"));
+    ASSERT_TRUE(TapSetting("ButtonLogout/Button"));
     ASSERT_TRUE(Confirm(1));
     ASSERT_TRUE(StepUntil([&] { return wf::Application::QuitRequested(); }));
     EXPECT_EQ(settings_.Store().GetString("LoginState"), "");

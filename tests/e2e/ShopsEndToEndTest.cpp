@@ -10,7 +10,6 @@
 #include "core/state/RecordMembers.h"
 #include "core/tools/ToolsJson.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollList.h"
 #include "panels/BuffsView.h"
 #include "panels/UIControl.h"
 
@@ -19,25 +18,7 @@ namespace {
 constexpr int kRecipe = 3001;
 const std::string kUI = "Canvas/UIControl/";
 
-class ShopsEndToEnd : public SceneStartFixture {
-protected:
-    // The row the list at `list` shows whose "Name" reads `name`.
-    wf::GameObject* RowNamed(const std::string& list, const std::string& name) {
-        wf::GameObject* object = runner_->Find(list);
-        wf::ScrollList* scroll = object ? object->GetComponent<wf::ScrollList>() : nullptr;
-        if (!scroll) return nullptr;
-        for (const auto& [index, row] : scroll->ShownRows()) {
-            if (TextOf(row, "Name") == name) return row;
-        }
-        return nullptr;
-    }
-    bool ClickOn(wf::GameObject* object) {
-        if (!object || input_->Raycast(wf::EventSystem::CentreOf(*object)) != object) return false;
-        input_->PointerDown(wf::EventSystem::CentreOf(*object));
-        input_->PointerUp(wf::EventSystem::CentreOf(*object));
-        return true;
-    }
-};
+using ShopsEndToEnd = SceneStartFixture;
 
 TEST_F(ShopsEndToEnd, TenLevelsAndARecipeBoughtByClicksAreOwnedAtTheNextStart) {
     {
