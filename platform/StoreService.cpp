@@ -1,26 +1,16 @@
 #include "platform/StoreService.h"
 
 #include "platform/DesktopStore.h"
+#include "platform/SharedService.h"
 
 namespace wf {
 
-namespace {
-std::shared_ptr<StoreService>& SharedStore() {
-    static std::shared_ptr<StoreService> store;
-    return store;
-}
-}  // namespace
-
 StoreService& StoreService::Shared() {
-    std::shared_ptr<StoreService>& store = SharedStore();
-    if (!store) store = std::make_shared<DesktopStore>();
-    return *store;
+    return SharedService<StoreService>::Get([] { return std::make_shared<DesktopStore>(); });
 }
 
 std::shared_ptr<StoreService> StoreService::SetShared(std::shared_ptr<StoreService> store) {
-    std::shared_ptr<StoreService> previous = std::move(SharedStore());
-    SharedStore() = std::move(store);
-    return previous;
+    return SharedService<StoreService>::Set(std::move(store));
 }
 
 }  // namespace wf

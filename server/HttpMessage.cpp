@@ -1,34 +1,44 @@
 #include "server/HttpMessage.h"
 
+#include <array>
+
 namespace wf::server {
 
 namespace {
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+// The value of a hexadecimal digit, -1 for any other byte.
+constexpr std::array<signed char, 256> kHexValue = [] {
+    std::array<signed char, 256> value{};
+    value.fill(-1);
+    for (int c = '0'; c <= '9'; ++c) value[c] = static_cast<signed char>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) value[c] = static_cast<signed char>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c) value[c] = static_cast<signed char>(c - 'A' + 10);
+    return value;
+}();
+
+int HexValue(char c) { return kHexValue[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
 std::string DecodeUrl(std::string_view text, bool plusAsSpace) {
     // Decoded text is never longer: written in place into a buffer of the input's size
-    // (an uploaded form is 90 KB, so the per-character append of a string shows).
+    // (an uploaded form is 90 KB and more, so the per-character append of a string shows).
     std::string out(text.size(), '\0');
     char* to = out.data();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '%' && i + 2 < text.size()) {
-            int high = HexValue(text[i + 1]), low = HexValue(text[i + 2]);
-            if (high >= 0 && low >= 0) {
+    const char* at = text.data();
+    const char* end = at + text.size();
+    const char space = plusAsSpace ? ' ' : '+';
+    while (at < end) {
+        char c = *at++;
+        if (c == '%' && end - at >= 2) {
+            int high = HexValue(at[0]), low = HexValue(at[1]);
+            if ((high | low) >= 0) {
                 *to++ = static_cast<char>(high * 16 + low);
-                i += 2;
+                at += 2;
                 continue;
             }
         }
-        *to++ = plusAsSpace && c == '+' ? ' ' : c;
+        *to++ = c == '+' ? space : c;
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
     return out;

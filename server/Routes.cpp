@@ -136,14 +136,41 @@ HttpReply Routes::Handle(const HttpRequest& req) {
         try {
             (this->*route.handler)(req, res);
         } catch (const std::exception& e) {
-            log_(fmt::format("{}: {}", TextChecks::ForLog(req.path), e.what()));
-            res = HttpReply();
-            Refuse(req.path, res, 500, wire::kErrorServer, "the server could not complete the request");
+            Failed(req.path, e, res);
         }
         return res;
     }
     Refuse(req.path, res, 404, wire::kErrorPath, "no such endpoint");
     return res;
+}
+
+void Routes::Handle(const HttpRequest& req, std::function<void(HttpReply)> answer) {
+    if (req.method != "POST" || req.path != wire::kSetPlayerDataPath) return answer(Handle(req));
+    HttpReply res;
+    try {
+        std::optional<Upload> upload = CheckUpload(req, res);
+        if (!upload) return answer(std::move(res));
+        storage_.StoreSaveAsync(upload->id, upload->text, clock_.Now(),
+                                [this, path = req.path, answer = std::move(answer)](std::exception_ptr error) {
+                                    HttpReply res;
+                                    try {
+                                        if (error) std::rethrow_exception(error);
+                                        Saved(res);
+                                    } catch (const std::exception& e) {
+                                        Failed(path, e, res);
+                                    }
+                                    answer(std::move(res));
+                                });
+    } catch (const std::exception& e) {
+        Failed(req.path, e, res);
+        answer(std::move(res));
+    }
+}
+
+void Routes::Failed(const std::string& path, const std::exception& e, HttpReply& res) {
+    log_(fmt::format("{}: {}", TextChecks::ForLog(path), e.what()));
+    res = HttpReply();
+    Refuse(path, res, 500, wire::kErrorServer, "the server could not complete the request");
 }
 
 HttpReply Routes::Unreadable(int status, const std::string& path) {
@@ -292,23 +319,41 @@ void Routes::GetPlayerData(const HttpRequest& req, HttpReply& res) {
     JsonReply(wire::kOk).Int(wire::kValueMember, 0).Clock(clock_).SendWithLiteral(res, wire::kDataKey, literal ? *literal : "\"\"");
 }
 
-void Routes::SetPlayerData(const HttpRequest& req, HttpReply& res) {
+std::optional<Routes::Upload> Routes::CheckUpload(const HttpRequest& req, HttpReply& res) {
     // The connection has read the body whole (and refused one over the limit), so it stays in step.
     const std::string& type = req.contentType;
-    if (!type.empty() && type.rfind("application/x-www-form-urlencoded", 0) != 0)
-        return Refuse(req.path, res, 415, wire::kErrorParam, "the body must be an URL-encoded form");
+    if (!type.empty() && type.rfind("application/x-www-form-urlencoded", 0) != 0) {
+        Refuse(req.path, res, 415, wire::kErrorParam, "the body must be an URL-encoded form");
+        return std::nullopt;
+    }
     const std::string& body = req.body;
 
     auto who = Authenticate(req, res, wire::kOpJson);
-    if (!who) return;
+    if (!who) return std::nullopt;
     std::optional<std::string> text = FormField(body, wire::kSaveField);
-    if (!text || text->empty()) return Refuse(req.path, res, 400, wire::kErrorParam, "myField is missing, empty or repeated");
-    if (!TextChecks::IsUtf8(*text)) return Refuse(req.path, res, 400, wire::kErrorParam, "myField must be UTF-8 text");
+    if (!text || text->empty()) {
+        Refuse(req.path, res, 400, wire::kErrorParam, "myField is missing, empty or repeated");
+        return std::nullopt;
+    }
+    if (!TextChecks::IsUtf8(*text)) {
+        Refuse(req.path, res, 400, wire::kErrorParam, "myField must be UTF-8 text");
+        return std::nullopt;
+    }
     // Not parsed (the game's text is not strict JSON), but garbage must not replace a save.
-    if (text->front() != '{' || text->back() != '}')
-        return Refuse(req.path, res, 400, wire::kErrorParam, "myField must hold the saved state object");
-    storage_.StoreSave(who->id, *text, clock_.Now());
-    JsonReply(wire::kOk).Int(wire::kValueMember, 0).Clock(clock_).Send(res);
+    if (text->front() != '{' || text->back() != '}') {
+        Refuse(req.path, res, 400, wire::kErrorParam, "myField must hold the saved state object");
+        return std::nullopt;
+    }
+    return Upload{std::move(who->id), std::move(*text)};
 }
+
+void Routes::SetPlayerData(const HttpRequest& req, HttpReply& res) {
+    std::optional<Upload> upload = CheckUpload(req, res);
+    if (!upload) return;
+    storage_.StoreSave(upload->id, upload->text, clock_.Now());
+    Saved(res);
+}
+
+void Routes::Saved(HttpReply& res) { JsonReply(wire::kOk).Int(wire::kValueMember, 0).Clock(clock_).Send(res); }
 
 }  // namespace wf::server

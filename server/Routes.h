@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
     // Answers one request read whole; storage work happens here, so the
     // connections call it from the storage workers. Never throws.
     HttpReply Handle(const HttpRequest& req);
+    // The same, with the reply handed to `answer`: an upload's once its save is on
+    // the disk (maybe on another thread), so no thread waits for the disk meanwhile.
+    void Handle(const HttpRequest& req, std::function<void(HttpReply)> answer);
     // The refusal of a request the connection could not read (413, 400), for
     // `path` ("" when not even the request line was read). Touches no storage.
     HttpReply Unreadable(int status, const std::string& path);
@@ -40,12 +44,22 @@ private:
         std::string id;
         std::string v;
     };
+    struct Upload {
+        std::string id;
+        std::string text;
+    };
 
     void CheckAnti(const HttpRequest& req, HttpReply& res);
     void Timestamp(const HttpRequest& req, HttpReply& res);
     void UserData(const HttpRequest& req, HttpReply& res);
     void GetPlayerData(const HttpRequest& req, HttpReply& res);
     void SetPlayerData(const HttpRequest& req, HttpReply& res);
+    // The player and the text of an upload that may be stored; on a fault the refusal is written.
+    std::optional<Upload> CheckUpload(const HttpRequest& req, HttpReply& res);
+    // The reply to a stored upload.
+    void Saved(HttpReply& res);
+    // The reply to a request the store failed, logged.
+    void Failed(const std::string& path, const std::exception& e, HttpReply& res);
 
     void GiftReply(const Signed& who, HttpReply& res);
     // A line of the operator's audit trail: what was done to whose account, and how it ended.

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <future>
 #include <limits>
 #include <map>
 
@@ -467,41 +468,46 @@ std::optional<std::string> SqliteStorage::LoadSaveLiteral(const std::string& id)
 }
 
 void SqliteStorage::StoreSave(const std::string& id, std::string_view text, std::int64_t now) {
+    std::promise<void> stored;
+    StoreSaveAsync(id, text, now, [&](std::exception_ptr error) {
+        error ? stored.set_exception(error) : stored.set_value();
+    });
+    stored.get_future().get();
+}
+
+void SqliteStorage::StoreSaveAsync(const std::string& id, std::string_view text, std::int64_t now, SaveDone done) {
     // Escaped and compressed here, by the uploads' own threads, in parallel.
-    // Group commit: uploads that arrive while a group commits wait on `committed_`,
-    // not on the writer; when it is done, one of them commits all that came
-    // meanwhile, so one sync to the disk acknowledges them all. Waiting on the
-    // writer's mutex instead would hand it over one waiter at a time.
-    PendingSave mine{id, Compress(JsonStringLiteral(text)), text.size(), now, false, nullptr};
+    PendingSave save{id, Compress(JsonStringLiteral(text)), text.size(), now, std::move(done)};
     std::unique_lock lock(pendingMutex_);
-    pending_.push_back(&mine);
-    while (!mine.done) {
-        if (committing_) {
-            committed_.wait(lock);
-            continue;
-        }
-        committing_ = true;
-        std::vector<PendingSave*> batch;
+    pending_.push_back(std::move(save));
+    // Group commit: while one caller commits, the uploads that arrive only queue
+    // up and return; that caller then commits all of them in its next group, so
+    // one sync to the disk acknowledges them all and no other thread waits for it.
+    if (committing_) return;
+    committing_ = true;
+    while (!pending_.empty()) {
+        std::vector<PendingSave> batch;
         batch.swap(pending_);
         lock.unlock();
         std::exception_ptr error;
         try {
             Write([&](Connection& db) {
-                for (PendingSave* save : batch)
-                    AddVersion(db, save->id, save->packed, save->size, save->now, settings_.keepSaves);
+                for (const PendingSave& next : batch)
+                    AddVersion(db, next.id, next.packed, next.size, next.now, settings_.keepSaves);
             });
         } catch (...) {
-            error = std::current_exception();  // nothing of the batch was committed
+            error = std::current_exception();  // nothing of the group was committed
+        }
+        for (PendingSave& next : batch) {
+            // Another caller's reply must not stop the groups behind it from being committed.
+            try {
+                next.done(error);
+            } catch (...) {
+            }
         }
         lock.lock();
-        for (PendingSave* save : batch) {
-            save->error = error;
-            save->done = true;
-        }
-        committing_ = false;
-        committed_.notify_all();
     }
-    if (mine.error) std::rethrow_exception(mine.error);
+    committing_ = false;
 }
 
 UserInfo SqliteStorage::StartSession(const std::string& id, std::int64_t now, ServerDay today) {

@@ -28,6 +28,7 @@ public:
     std::optional<std::string> LoadSave(const std::string& id) override;
     std::optional<std::string> LoadSaveLiteral(const std::string& id) override;
     void StoreSave(const std::string& id, std::string_view text, std::int64_t now) override;
+    void StoreSaveAsync(const std::string& id, std::string_view text, std::int64_t now, SaveDone done) override;
     UserInfo StartSession(const std::string& id, std::int64_t now, ServerDay today) override;
     UserInfo Account(const std::string& id, std::int64_t now, ServerDay today) override;
     BalanceChange ChangeBalance(const std::string& id, std::int32_t delta, std::int64_t now,
@@ -59,12 +60,11 @@ private:
 
     // An upload waiting to be committed with the others that came with it.
     struct PendingSave {
-        const std::string& id;
+        std::string id;
         std::string packed;  // the text's literal, compressed
         std::size_t size;    // of the text
         std::int64_t now;
-        bool done = false;
-        std::exception_ptr error;
+        SaveDone done;
     };
     std::unique_ptr<Connection> TakeReader();
     void ReturnReader(std::unique_ptr<Connection> reader);
@@ -79,9 +79,8 @@ private:
     std::mutex writeMutex_;
     std::unique_ptr<Connection> writer_;
     std::mutex pendingMutex_;
-    std::condition_variable committed_;
-    bool committing_ = false;  // a group is being committed
-    std::vector<PendingSave*> pending_;
+    bool committing_ = false;  // a caller is committing the groups
+    std::vector<PendingSave> pending_;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<Connection>> readers_;
     std::mutex checkpointMutex_;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -94,6 +96,19 @@ public:
     // The same text as a JSON string literal (see JsonStringLiteral), made when it was stored.
     virtual std::optional<std::string> LoadSaveLiteral(const std::string& id) = 0;
     virtual void StoreSave(const std::string& id, std::string_view text, std::int64_t now) = 0;
+    // Called once, when the save is on the disk (no error) or has failed (nothing stored);
+    // maybe on another caller's thread.
+    using SaveDone = std::function<void(std::exception_ptr)>;
+    // StoreSave without waiting for the disk: `done` tells the outcome.
+    virtual void StoreSaveAsync(const std::string& id, std::string_view text, std::int64_t now, SaveDone done) {
+        std::exception_ptr error;
+        try {
+            StoreSave(id, text, now);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done(error);
+    }
 
     // A start of the game: creates the account on first contact, and counts a
     // new day when `today` is later than the last start day.

@@ -57,6 +57,10 @@ public:
     void Start();
     void Stop();
     void Forget(Session* session, const std::string& address);
+    // A request handed to the routes, and its reply handed back: Stop waits for
+    // every reply, which an upload may give from the thread that commits it.
+    void Began();
+    void Ended();
 
     Storage& storage;
     const ServerClock& clock;
@@ -76,6 +80,8 @@ private:
     std::unordered_set<std::string> refusing_;  // addresses at their cap, logged once
     bool started_ = false;
     bool stopping_ = false;
+    int answering_ = 0;  // requests with the routes
+    std::condition_variable answered_;
 
     // Declared after what the sessions touch when they go: sessions still queued
     // at the end are destroyed with the context.
@@ -200,11 +206,16 @@ private:
         keepAlive_ = message.keep_alive();
         head_ = message.method() == http::verb::head;
         auto executor = stream_.get_executor();
+        core_.Began();
         asio::post(core_.workers, [self = shared_from_this(), request = std::move(request), executor,
                                    work = asio::make_work_guard(executor)]() mutable {
-            HttpReply reply = self->core_.routes.Handle(request);
-            asio::post(executor, [self = std::move(self), reply = std::move(reply)]() mutable {
-                self->Reply(std::move(reply), false);
+            Session* session = self.get();
+            session->core_.routes.Handle(request, [self = std::move(self), executor, work](HttpReply reply) mutable {
+                WebServer::Core& core = self->core_;
+                asio::post(executor, [self = std::move(self), reply = std::move(reply)]() mutable {
+                    self->Reply(std::move(reply), false);
+                });
+                core.Ended();
             });
         });
     }
@@ -401,6 +412,19 @@ void WebServer::Core::Stop() {
     for (auto& thread : threads_) thread.join();
     threads_.clear();
     workers.join();
+    // A reply still to come would be posted to the context after it is gone.
+    std::unique_lock lock(mutex_);
+    answered_.wait(lock, [this] { return answering_ == 0; });
+}
+
+void WebServer::Core::Began() {
+    std::lock_guard lock(mutex_);
+    ++answering_;
+}
+
+void WebServer::Core::Ended() {
+    std::lock_guard lock(mutex_);
+    if (--answering_ == 0) answered_.notify_all();
 }
 
 WebServer::WebServer(Storage& storage, Signature signature, const ServerClock& clock, VersionSource version,

@@ -2,7 +2,8 @@
 // catalogue hub, the controller and the panel registry that are installed when
 // it is made, installs what the test asks for (a hub or a player of its own, or
 // someone else's), and at its end puts back every one of them, along with the
-// shared HTTP client, store service, resource root and log printing it changed.
+// shared HTTP client, store service, video service, resource root and log
+// printing it changed.
 // Declare it before the engine or runner a fixture holds, so it ends after them,
 // or call Restore() where the fixture's TearDown put things back by hand.
 #pragma once
@@ -17,6 +18,7 @@
 #include "engine/Resources.h"
 #include "engine/http/HttpClient.h"
 #include "panels/UIControl.h"
+#include "platform/RewardedVideoService.h"
 #include "platform/StoreService.h"
 #include "tables/GameConfig.h"
 
@@ -58,6 +60,10 @@ public:
         auto previous = wf::StoreService::SetShared(std::move(store));
         if (!store_) store_ = std::move(previous);
     }
+    void UseVideos(std::shared_ptr<RewardedVideoService> videos) {
+        auto previous = RewardedVideoService::SetShared(std::move(videos));
+        if (!videos_) videos_ = std::move(previous);
+    }
     void UseRoot(std::string folder) {
         if (!root_) root_ = wf::Resources::Root();
         wf::Resources::SetRoot(std::move(folder));
@@ -77,6 +83,7 @@ public:
         GameConfig::Instance = hub_;
         if (root_) wf::Resources::SetRoot(*std::exchange(root_, std::nullopt));
         if (store_) wf::StoreService::SetShared(*std::exchange(store_, std::nullopt));
+        if (videos_) RewardedVideoService::SetShared(*std::exchange(videos_, std::nullopt));
         if (http_) wf::HttpClient::SetShared(*std::exchange(http_, std::nullopt));
         if (printing_) wf::Log::SetEnabled(*std::exchange(printing_, std::nullopt));
     }
@@ -89,6 +96,7 @@ private:
     std::unique_ptr<UserControl> ownControl_;
     std::optional<std::shared_ptr<wf::HttpClient>> http_;
     std::optional<std::shared_ptr<wf::StoreService>> store_;
+    std::optional<std::shared_ptr<RewardedVideoService>> videos_;
     std::optional<std::string> root_;
     std::optional<bool> printing_;
 };

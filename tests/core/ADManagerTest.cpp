@@ -22,7 +22,7 @@ protected:
         standIn_ = std::make_shared<RewardedVideoStandIn>();
         standIn_->settings.loadDelay = 0;
         standIn_->settings.countdown = 3;
-        previous_ = RewardedVideoService::SetShared(standIn_);
+        context_.UseVideos(standIn_);
         SpineFixture::SetUp();
         wf::Engine& engine = runner_->GetEngine();
         input_ = std::make_unique<wf::EventSystem>(engine);
@@ -36,7 +36,6 @@ protected:
     void TearDown() override {
         input_.reset();
         SpineFixture::TearDown();
-        RewardedVideoService::SetShared(previous_);
     }
     RewardedVideoSdk& Sdk() { return control_->m_ADManager.m_RewardedVideoSdk; }
     void Ask(ADFunType type = ADFunType::AD_OffLine) {
@@ -56,7 +55,6 @@ protected:
     static constexpr const char* kFailed = "展示广告失败，请稍后尝试！";
 
     std::shared_ptr<RewardedVideoStandIn> standIn_;
-    std::shared_ptr<RewardedVideoService> previous_;
     std::unique_ptr<wf::EventSystem> input_;
     std::vector<CallbackType> answers_;
     wf::LogCapture log_;

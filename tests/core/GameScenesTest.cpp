@@ -9,6 +9,7 @@
 #include <string>
 
 #include "NetSettings.h"
+#include "TestContext.h"
 #include "app/ApplicationOptions.h"
 #include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
@@ -30,8 +31,8 @@ protected:
         printing_ = wf::Log::IsEnabled();
         RegisterGameComponents();
         fake_ = std::make_shared<wf::FakeHttpClient>();
-        previous_ = wf::HttpClient::SetShared(fake_);
-        previousStore_ = wf::StoreService::SetShared(std::make_shared<wf::DesktopStore>());
+        context_.UseHttp(fake_);
+        context_.UseStore(std::make_shared<wf::DesktopStore>());
         // Signed in before: the description screen and the sign-in pass by themselves.
         settings_.Store().SetString("LoginState", "LoginOK");
         settings_.Store().SetString(wf::DesktopStore::kOpenIdKey, "returning-player");
@@ -40,8 +41,7 @@ protected:
         fake_->ReplyAlways(AppInfo::BaseAddress() + "/api/check_anti.php", wf::FakeReply::Ok("{}"));
     }
     void TearDown() override {
-        wf::HttpClient::SetShared(previous_);
-        wf::StoreService::SetShared(previousStore_);
+        context_.Restore();
         wf::Log::SetEnabled(printing_);
     }
     size_t Sent(const std::string& path) const {
@@ -50,11 +50,10 @@ protected:
         return n;
     }
 
+    wf::test::TestContext context_;
     NetSettings settings_;
-    std::shared_ptr<wf::StoreService> previousStore_;
     bool printing_ = true;
     std::shared_ptr<wf::FakeHttpClient> fake_;
-    std::shared_ptr<wf::HttpClient> previous_;
 };
 
 TEST_F(GameScenes, BootFillsTheHubAndGoesOnToStartGame) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TestContext.h"
 #include "core/loop/CloudSaveChain.h"
 #include "core/loop/EffectTable.h"
 #include "core/loop/PlayerRecords.h"
@@ -44,16 +45,16 @@ protected:
     void SetUp() override {
         settings_.Server("h", 83);
         fake_->SetClock([] { return wf::Time::RealtimeSinceStartup(); });
-        previousHttp_ = wf::HttpClient::SetShared(fake_);
+        context_.UseHttp(fake_);
         data_ = std::make_shared<SavedData>();
         data_->Init();
         effects_.Init();
     }
-    void TearDown() override { wf::HttpClient::SetShared(previousHttp_); }
+    void TearDown() override { context_.Restore(); }
 
+    wf::test::TestContext context_;
     NetSettings settings_;
     std::shared_ptr<wf::FakeHttpClient> fake_ = std::make_shared<wf::FakeHttpClient>();
-    std::shared_ptr<wf::HttpClient> previousHttp_;
     wf::HeadlessRunner runner_{0.1};
     RecordingViewPort views_;
     GameConfig* hub_ = GameConfig::Instance;

@@ -48,14 +48,13 @@ protected:
         standIn_ = std::make_shared<RewardedVideoStandIn>();
         standIn_->settings.loadDelay = 0;
         standIn_->settings.countdown = 2;
-        previousVideo_ = RewardedVideoService::SetShared(standIn_);
+        context_.UseVideos(standIn_);
         SpineFixture::SetUp();
         RegisterGameComponents();
     }
     void TearDown() override {
         input_.reset();
         SpineFixture::TearDown();
-        RewardedVideoService::SetShared(previousVideo_);
     }
 
     // A player saved `away` seconds ago (0: never), in `state`, starting the Main scene.
@@ -102,7 +101,6 @@ protected:
     }
 
     std::shared_ptr<RewardedVideoStandIn> standIn_;
-    std::shared_ptr<RewardedVideoService> previousVideo_;
     std::unique_ptr<wf::EventSystem> input_;
     wf::LogCapture log_;
 };

@@ -22,15 +22,10 @@ constexpr const char* kPanel = "Canvas/UIControl/SmallGameView/GameCandyBar";
 class CandyBarEndToEnd : public SceneStartFixture {
 protected:
     void SetUp() override {
-        previousVideo_ = RewardedVideoService::SetShared(std::make_shared<RewardedVideoStandIn>());
+        context_.UseVideos(std::make_shared<RewardedVideoStandIn>());
         SceneStartFixture::SetUp();
     }
-    void TearDown() override {
-        SceneStartFixture::TearDown();
-        RewardedVideoService::SetShared(previousVideo_);
-    }
 
-    std::shared_ptr<RewardedVideoService> previousVideo_;
     wf::LogCapture log_;
 };
 

@@ -21,17 +21,12 @@ class ChestsEndToEnd : public SceneStartFixture {
 protected:
     void SetUp() override {
         SceneStartFixture::SetUp();
-        previousVideo_ = RewardedVideoService::SetShared(std::make_shared<RewardedVideoStandIn>());
-    }
-    void TearDown() override {
-        SceneStartFixture::TearDown();
-        RewardedVideoService::SetShared(previousVideo_);
+        context_.UseVideos(std::make_shared<RewardedVideoStandIn>());
     }
     bool Click(const std::string& path) {
         runner_->Step();
         return input_->Click(path);
     }
-    std::shared_ptr<RewardedVideoService> previousVideo_;
 };
 
 TEST_F(ChestsEndToEnd, ABottleChestIsPaidOnTheServerAndItsFragmentsLevelEquipment) {

@@ -39,16 +39,11 @@ protected:
     void SetUp() override {
         standIn_ = std::make_shared<RewardedVideoStandIn>();
         standIn_->settings.countdown = 2;
-        previousVideo_ = RewardedVideoService::SetShared(standIn_);
+        context_.UseVideos(standIn_);
         SceneStartFixture::SetUp();
-    }
-    void TearDown() override {
-        SceneStartFixture::TearDown();
-        RewardedVideoService::SetShared(previousVideo_);
     }
 
     std::shared_ptr<RewardedVideoStandIn> standIn_;
-    std::shared_ptr<RewardedVideoService> previousVideo_;
     wf::LogCapture log_;
 };
 

@@ -31,12 +31,8 @@ protected:
         standIn_ = std::make_shared<RewardedVideoStandIn>();
         standIn_->settings.loadDelay = 0;
         standIn_->settings.countdown = 1;
-        previousVideo_ = RewardedVideoService::SetShared(standIn_);
+        context_.UseVideos(standIn_);
         FrameFixture::SetUp();
-    }
-    void TearDown() override {
-        FrameFixture::TearDown();
-        RewardedVideoService::SetShared(previousVideo_);
     }
     void LoadMain() {
         runner_->GetEngine().LoadScene("Main");
@@ -143,7 +139,6 @@ protected:
 
     NetSettings settings_;
     std::shared_ptr<RewardedVideoStandIn> standIn_;
-    std::shared_ptr<RewardedVideoService> previousVideo_;
     wf::LogCapture log_;
     ChestView* chests_ = nullptr;
     StatisticsView* statistics_ = nullptr;

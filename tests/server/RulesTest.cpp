@@ -1,8 +1,11 @@
 // The small rules under the API: signature, text shapes, days and expiry dates.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "ServerHarness.h"
 #include "server/GiftCodes.h"
+#include "server/HttpMessage.h"
 #include "server/TextChecks.h"
 
 using namespace wf::server;
@@ -37,8 +40,18 @@ TEST(TextChecks, Utf8) {
         {"\xff", false}, {"\xc0\xaf", false} /* overlong "/" */, {"\xe0\x80\xaf", false},
         {"\xed\xa0\x80", false} /* surrogate */, {"\xf4\x90\x80\x80", false} /* past U+10FFFF */,
         {"\xe5\xb7", false} /* cut short */, {"\x80", false}, {"\xc3\x28", false},
+        {"abcdefgh\xe5\xb7\xa5ijklmnop", true}, {"12345678\xff", false}, {"abcdefghi\xe5\xb7", false},
     };
     for (const auto& [text, ok] : cases) EXPECT_EQ(TextChecks::IsUtf8(text), ok) << testing::PrintToString(text);
+}
+
+TEST(HttpMessage, PercentDecoding) {
+    const std::tuple<std::string, bool, std::string> cases[] = {
+        {"%7B%22k%22%3A1%7D", true, "{\"k\":1}"}, {"a+b%2B", true, "a b+"}, {"a+b", false, "a+b"},
+        {"%4", true, "%4"}, {"%zz%41", true, "%zzA"}, {"%%41", true, "%A"}, {"end%", true, "end%"},
+        {"%00x", true, std::string("\0x", 2)}, {"", true, ""},
+    };
+    for (const auto& [text, plus, decoded] : cases) EXPECT_EQ(DecodeUrl(text, plus), decoded) << text;
 }
 
 TEST(TextChecks, PlayerIdsAndNumbers) {
