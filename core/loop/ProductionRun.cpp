@@ -99,7 +99,9 @@ wf::Routine ProductionRun::Calcbuildings(float timerout) {
         const int id = data_->BuildingDatas.KeyAt(i);
         co_await wf::WaitForSeconds(timerout);
         if (!current()) co_return;
-        if (hub_ != nullptr && hub_->IsDebug) wf::Log::Error(BuildingProduceDebugLine(id, produce, factors, buildingsProduceSum));
+        if (hub_ != nullptr && hub_->IsDebug) {
+            wf::Log::Error(BuildingProduceDebugLine(id, produce, factors, buildingsProduceSum));
+        }
     }
     EndCalcBuildings(buildingsProduceSum);
 }

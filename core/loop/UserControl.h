@@ -142,8 +142,12 @@ public:
     bool CheckBuffBuy(int id) { return records_.CheckBuffBuy(id); }
     bool CheckBuffNotUnlocked(int id) { return records_.CheckBuffNotUnlocked(id); }
 
-    wf::OrderedMap<int, AchievementData>* GetAchievementDatasByType(UnlockType type) { return records_.GetAchievementDatasByType(type); }
-    AchievementData* GetAchievementDatasByID(UnlockType type, int id) { return records_.GetAchievementDatasByID(type, id); }
+    wf::OrderedMap<int, AchievementData>* GetAchievementDatasByType(UnlockType type) {
+        return records_.GetAchievementDatasByType(type);
+    }
+    AchievementData* GetAchievementDatasByID(UnlockType type, int id) {
+        return records_.GetAchievementDatasByID(type, id);
+    }
     int GetAchievementDatasUlockCount() { return records_.GetAchievementDatasUlockCount(); }
 
     wf::OrderedMap<int, InheritData>& GetInheritDatas() { return records_.GetInheritDatas(); }
@@ -215,7 +219,9 @@ public:
     // One run: a producing building per step, `timerout` seconds after each.
     wf::Routine Calcbuildings(float timerout) { return production_.Calcbuildings(timerout); }
     // Waits `timerout` seconds, then starts a run.
-    wf::Routine TimeroutCalcBuildingsProduce(float timerout) { return production_.TimeroutCalcBuildingsProduce(timerout); }
+    wf::Routine TimeroutCalcBuildingsProduce(float timerout) {
+        return production_.TimeroutCalcBuildingsProduce(timerout);
+    }
 
     // The parts of a run, without its waits. A step computes the building at
     // position i of the building records and adds its production to the sum;
@@ -239,12 +245,16 @@ public:
     // One GET: `fun(true, body, value)` on success, else `fun(false, error,
     // value)` and the log line "error:" + error + "," + status + "," + url
     // (the url with its signature hidden). `fun` may be empty.
-    wf::Routine GetRequest(std::string url, CallbackFun5 fun, int value) { return requests_.GetRequest(std::move(url), std::move(fun), value); }
+    wf::Routine GetRequest(std::string url, CallbackFun5 fun, int value) {
+        return requests_.GetRequest(std::move(url), std::move(fun), value);
+    }
     // Posts `data` as the form field "myField". On success: Offline quits,
     // Logout ends the store's login, deletes the player's settings
     // (AppInfo::DeletePlayerSettings) and quits; a failure is logged and the
     // game goes on.
-    wf::Routine Upload(std::string url, std::string data, ExitGameType exitGameType) { return requests_.Upload(std::move(url), std::move(data), exitGameType); }
+    wf::Routine Upload(std::string url, std::string data, ExitGameType exitGameType) {
+        return requests_.Upload(std::move(url), std::move(data), exitGameType);
+    }
     // Starts GetRequest on the controller, answering `fun` or one of its handlers.
     void SendGet(const std::string& url, CallbackFun5 fun, int value) { requests_.SendGet(url, std::move(fun), value); }
     void SendGet(const std::string& url, void (UserControl::*handler)(bool, const std::string&, int), int value);
@@ -277,13 +287,19 @@ public:
     bool DelCurrency(CallbackFun5 fun, int magicBottle) { return cloud_.DelCurrency(std::move(fun), magicBottle); }
     // The delcurrency reply for the caller's completion; with `flag` a
     // positive value is announced.
-    std::optional<RetInfo> GetCurrency(bool ret, const std::string& str, bool flag) { return cloud_.GetCurrency(ret, str, flag); }
-    void CallbackSubmitCheckMagicBottle(bool ret, const std::string& str, int magicBottle) { cloud_.CallbackSubmitCheckMagicBottle(ret, str, magicBottle); }
+    std::optional<RetInfo> GetCurrency(bool ret, const std::string& str, bool flag) {
+        return cloud_.GetCurrency(ret, str, flag);
+    }
+    void CallbackSubmitCheckMagicBottle(bool ret, const std::string& str, int magicBottle) {
+        cloud_.CallbackSubmitCheckMagicBottle(ret, str, magicBottle);
+    }
 
     // Redeems a gift code. Amounts count only as finite numbers in range; any
     // other reply is logged as bad and grants nothing.
     void GetSubmitCheck(const std::string& gift_code) { cloud_.GetSubmitCheck(gift_code); }
-    void CallGetSubmitCheckUrl(bool ret, const std::string& str, int /*value*/) { cloud_.CallGetSubmitCheckUrl(ret, str); }
+    void CallGetSubmitCheckUrl(bool ret, const std::string& str, int /*value*/) {
+        cloud_.CallGetSubmitCheckUrl(ret, str);
+    }
 
     // Deletes the player's server data. Only a confirmed deletion deletes the
     // player's settings and quits; a failure leaves everything and shows an error.
@@ -295,7 +311,9 @@ public:
 
     // The supporter reward request; nothing sends it.
     void PhilanthropistReceive(int value) { cloud_.PhilanthropistReceive(value); }
-    void CallPhilanthropistReceive(bool ret, const std::string& str, int value) { cloud_.CallPhilanthropistReceive(ret, str, value); }
+    void CallPhilanthropistReceive(bool ret, const std::string& str, int value) {
+        cloud_.CallPhilanthropistReceive(ret, str, value);
+    }
 
     // ---- Signed-in identity ------------------------------------------------
 

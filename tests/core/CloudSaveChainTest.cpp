@@ -83,7 +83,8 @@ TEST_F(CloudSaveChainTest, ADeletionWaitsForTheUploadOnItsWayAndAFailureTakesThe
     EXPECT_EQ(Sent("clearuser"), 1u);
     EXPECT_FALSE(cloud_.DataDeleted());
     EXPECT_EQ(data_->IsGameState, GameState::StartGame);
-    EXPECT_TRUE(views_.Has("ShowInformation", "InformationErrorTitle," + hub_->m_TextConfig.GetText(TextType::Config62) + ",2"));
+    const std::string failed = hub_->m_TextConfig.GetText(TextType::Config62);
+    EXPECT_TRUE(views_.Has("ShowInformation", "InformationErrorTitle," + failed + ",2"));
     EXPECT_FALSE(wf::Application::QuitRequested());
 }
 

@@ -11,7 +11,8 @@ namespace {
 class WalletTest : public LoopMembers {
 protected:
     int changes_ = 0;
-    wf::Subscription sub_ = wf::EventBus::Shared().Subscribe("GoldenCoinChange", [this](std::string_view) { ++changes_; });
+    wf::Subscription sub_ =
+        wf::EventBus::Shared().Subscribe("GoldenCoinChange", [this](std::string_view) { ++changes_; });
 };
 
 TEST_F(WalletTest, EarningKeepsTheCountersTheBarAndTheSeasonInStep) {
