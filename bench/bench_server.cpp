@@ -142,6 +142,10 @@ private:
             stream.expires_after(kRequestTimeout);
             stream.async_connect(client.endpoint_, [self = shared_from_this()](beast::error_code ec) {
                 if (ec) return self->Fail(ec);
+                // As the game's HTTP client does (libcurl's default): no
+                // waiting for an acknowledgement before the last piece.
+                beast::error_code ignored;
+                self->stream.socket().set_option(asio::ip::tcp::no_delay(true), ignored);
                 self->Send();
             });
         }
