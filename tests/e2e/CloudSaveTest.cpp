@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "E2eSteps.h"
+#include "ServedGameTest.h"
 #include "core/NetSettings.h"
 #include "core/loop/UserControl.h"
 #include "core/net/AppInfo.h"
@@ -58,25 +59,8 @@ private:
     UserControl* control_ = nullptr;
 };
 
-class CloudSave : public ::testing::Test {
+class CloudSave : public ServedGameTest {
 protected:
-    void SetUp() override {
-        ASSERT_GT(server_.port, 0);
-        UseServer(settings_, server_);
-        context_.UseHttp(std::make_shared<wf::CurlHttpClient>());
-        context_.UseHub(&config_);
-        config_.Init();
-        wf::Application::ClearQuit();
-    }
-    void TearDown() override {
-        context_.Restore();
-        wf::Application::ClearQuit();
-    }
-
-    ServerHarness server_;
-    NetSettings settings_;
-    wf::test::TestContext context_;
-    GameConfig config_;
     wf::LogCapture log_;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "E2eSteps.h"
+#include "ServedGameTest.h"
 #include "core/NetSettings.h"
 #include "game/RegisterGameComponents.h"
 #include "core/loop/UserControl.h"
@@ -33,20 +34,11 @@ using wf::server::test::ServerHarness;
 
 constexpr double kFrame = 1.0 / 30;
 
-class FightEndToEnd : public ::testing::Test {
+class FightEndToEnd : public ServedGameTest {
 protected:
     void SetUp() override {
-        ASSERT_GT(server_.port, 0);
-        UseServer(settings_, server_);
-        context_.UseHttp(std::make_shared<wf::CurlHttpClient>());
-        context_.UseHub(&config_);
-        config_.Init();
-        wf::Application::ClearQuit();
+        ServedGameTest::SetUp();
         RegisterGameComponents();
-    }
-    void TearDown() override {
-        context_.Restore();
-        wf::Application::ClearQuit();
     }
 
     // The gold of the victory just won, from the formulas alone: the level's
@@ -59,10 +51,6 @@ protected:
                                              MonsterFormulas::CheckBoss(level));
     }
 
-    ServerHarness server_;
-    NetSettings settings_;
-    wf::test::TestContext context_;
-    GameConfig config_;
     wf::HeadlessRunner runner_{kFrame};
     wf::EventSystem events_{runner_.GetEngine()};
 };
